@@ -1,0 +1,66 @@
+# Common settings for every target of the project.
+set(VORNAKIT_WARNINGS -Wall -Wextra -Wno-missing-field-initializers)
+
+# vornakit_library(<name> [QT] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# QT turns on AUTOMOC (only for targets that have Q_OBJECT classes).
+function(vornakit_library name)
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${name} PRIVATE ${VORNAKIT_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  if(ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+  endif()
+endfunction()
+
+# vornakit_test(<name> [QT] [XVFB] SOURCES ... LIBS ...)
+# One executable per group of tests, run headless. XVFB tests need a real X server (see scripts/test.sh).
+function(vornakit_test name)
+  cmake_parse_arguments(ARG "QT;XVFB" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_options(${name} PRIVATE ${VORNAKIT_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if(ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF QT_TESTCASE_BUILDDIR ".")
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_XVFB)
+    set_tests_properties(${name} PROPERTIES LABELS xvfb ENVIRONMENT "VORNAKIT_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output")
+  else()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;VORNAKIT_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output")
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+endfunction()
+
+function(vornakit_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_options(${name} PRIVATE ${VORNAKIT_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# vornakit_glob_library(<name> [QT] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...]): a library of every
+# .cpp/.h in the calling folder (not below it).
+function(vornakit_glob_library name)
+  cmake_parse_arguments(ARG "QT" "" "PUBLIC_LIBS;PRIVATE_LIBS;EXTRA_SOURCES" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(cpps ${srcs} ${ARG_EXTRA_SOURCES})
+  list(FILTER cpps INCLUDE REGEX "\\.cpp$")
+  if(NOT cpps)
+    # Nothing to compile yet: headers only.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_LIBS})
+    return()
+  endif()
+  set(qt_flag)
+  if(ARG_QT)
+    set(qt_flag QT)
+  endif()
+  vornakit_library(${name} ${qt_flag} SOURCES ${srcs} ${ARG_EXTRA_SOURCES}
+    PUBLIC_LIBS ${ARG_PUBLIC_LIBS} PRIVATE_LIBS ${ARG_PRIVATE_LIBS})
+endfunction()
