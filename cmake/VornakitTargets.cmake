@@ -18,6 +18,14 @@ endfunction()
 # One executable per group of tests, run headless. XVFB tests need a real X server (see scripts/test.sh).
 function(vornakit_test name)
   cmake_parse_arguments(ARG "QT;XVFB" "" "SOURCES;LIBS" ${ARGN})
+  # Several people add tests side by side in one tree: outside CI a test whose sources are not all
+  # written yet is left out instead of failing everyone's configure.
+  foreach(src ${ARG_SOURCES})
+    if(NOT EXISTS ${src} AND NOT DEFINED ENV{CI})
+      message(WARNING "Leaving out ${name}: ${src} does not exist yet")
+      return()
+    endif()
+  endforeach()
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${VORNAKIT_WARNINGS})
