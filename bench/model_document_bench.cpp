@@ -1,0 +1,131 @@
+// A 64-column by 256-row matrix, every fourth slot holding one clip. Each benchmark times its own
+// operation and the library's bare operation on the same text alternately, and reports the ratio.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "model/matrix.h"
+
+namespace vornakit::model {
+namespace {
+
+constexpr int kColumns = 64;
+constexpr int kRows = 256;
+
+Clip sampleClip(int column, int row) {
+  return Clip{
+      .id = "clip-" + std::to_string(column) + "-" + std::to_string(row),
+      .name = "Clip " + std::to_string(row),
+      .source = {Source::File{{"/Users/someone/Music/Project/Audio/take-" + std::to_string(row) + ".wav"}}},
+      .activeSource = SourceOrigin::normal,
+      .timeBase = {ClipTimeBase::Beat{{.audioTempo = 120.0, .timeSignature = {4, 4}, .downbeat = 0.0}}},
+      .startTiming = ClipPlayStartTiming{ClipPlayStartTiming::Quantized{{1, 4}}},
+      .looped = true,
+      .volume = -3.5,
+      .color = {ClipColor::PaletteColor{{row % 8}}},
+      .dynamicSection = {.startPos = 0.0, .length = 8.0},
+      .fixedSection = {.startPos = 0.25},
+      .pitchShift = 0.0,
+      .audioSettings = {.applySourceFades = true},
+      .midiSettings = defaultMatrixSettings().clipRecordSettings.midiSettings.clipSettings,
+  };
+}
+
+Matrix largeMatrix() {
+  Matrix m = emptyMatrix();
+  m.rows->clear();
+  for (int r = 0; r < kRows; ++r) m.rows->push_back(Row{.id = "row-" + std::to_string(r), .tempo = 120.0});
+  for (int c = 0; c < kColumns; ++c) {
+    Column column{.id = "column-" + std::to_string(c),
+                  .clipPlaySettings = {.followsScene = true,
+                                       .exclusive = true,
+                                       .track = "{TRACK-" + std::to_string(c) + "}"},
+                  .clipRecordSettings = {.origin = {RecordOrigin::TrackInput{}}},
+                  .slots = std::vector<Slot>{}};
+    for (int r = 0; r < kRows; ++r) {
+      Slot slot{.id = "slot-" + std::to_string(c) + "-" + std::to_string(r),
+                .row = r,
+                .clips = std::vector<Clip>{}};
+      if (r % 4 == 0) slot.clips->push_back(sampleClip(c, r));
+      column.slots->push_back(std::move(slot));
+    }
+    m.columns->push_back(std::move(column));
+  }
+  m.unknownProps = AnyJson::parse(R"({"editor":{"zoom":1.5,"open":[1,2,3]}})");
+  return m;
+}
+
+const std::string& largeMatrixText() {
+  static const std::string text = toJsonText(largeMatrix());
+  return text;
+}
+
+using Clock = std::chrono::steady_clock;
+
+template <class F>
+double secondsOf(F&& f) {
+  const auto start = Clock::now();
+  f();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void report(benchmark::State& state, double own, double bare, const char* bareName) {
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["ms_per_doc"] = own / n * 1e3;
+  state.counters[bareName] = bare / n * 1e3;
+  state.counters["ratio"] = own / bare;
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * largeMatrixText().size()));
+}
+
+// Text to values: the depth check, the parse and the reading into values.
+void BM_ReadMatrix(benchmark::State& state) {
+  const std::string& text = largeMatrixText();
+  double own = 0, bare = 0;
+  for (auto _ : state) {
+    own += secondsOf([&] { benchmark::DoNotOptimize(readJsonText<Matrix>(text)); });
+    bare += secondsOf([&] { benchmark::DoNotOptimize(AnyJson::parse(text)); });
+  }
+  report(state, own, bare, "bare_parse_ms");
+}
+
+// Times writing `matrix` one way against the bare dump of the same document.
+template <class Write>
+void compareWithDump(benchmark::State& state, Write&& write) {
+  const Matrix matrix = readJsonText<Matrix>(largeMatrixText());
+  const AnyJson json = AnyJson::parse(largeMatrixText());
+  double own = 0, bare = 0;
+  for (auto _ : state) {
+    own += secondsOf([&] { benchmark::DoNotOptimize(write(matrix)); });
+    bare += secondsOf([&] { benchmark::DoNotOptimize(json.dump()); });
+  }
+  report(state, own, bare, "bare_dump_ms");
+}
+
+// Values to text.
+void BM_WriteMatrix(benchmark::State& state) {
+  compareWithDump(state, [](const Matrix& m) { return toJsonText(m); });
+}
+
+// Values to a JSON value and then to text, for comparison with the direct writer.
+void BM_WriteMatrixThroughJsonValue(benchmark::State& state) {
+  compareWithDump(state, [](const Matrix& m) { return toJson(m).dump(); });
+}
+
+void BM_CompareAndHashMatrix(benchmark::State& state) {
+  const Matrix a = readJsonText<Matrix>(largeMatrixText());
+  const Matrix b = readJsonText<Matrix>(largeMatrixText());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(a == b);
+    benchmark::DoNotOptimize(hashValue(a));
+  }
+}
+
+BENCHMARK(BM_ReadMatrix)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_WriteMatrix)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteMatrixThroughJsonValue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompareAndHashMatrix)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vornakit::model

@@ -1,0 +1,17 @@
+#include "model/controller_config.h"
+
+namespace vornakit::model {
+
+ControllerConnectionPrimitive connectionPrimitiveOf(const std::optional<ControllerConnection>& connection) {
+  if (connection && std::holds_alternative<ControllerConnection::Osc>(connection->variant))
+    return ControllerConnectionPrimitive::osc;
+  return ControllerConnectionPrimitive::midi;
+}
+
+ControllerConnection newConnection(ControllerConnectionPrimitive primitive) {
+  if (primitive == ControllerConnectionPrimitive::osc)
+    return ControllerConnection{ControllerConnection::Osc{}};
+  return ControllerConnection{ControllerConnection::Midi{}};
+}
+
+}  // namespace vornakit::model

@@ -1,0 +1,27 @@
+#include "model/engine_settings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vornakit::model {
+
+std::int64_t tempoLatencyEditorValue(const std::optional<TempoLatency>& latency) {
+  if (!latency) return 0;
+  if (const auto* manual = std::get_if<TempoLatency::Manual>(&latency->variant)) return manual->value.millis;
+  return 0;
+}
+
+std::string tempoLatencyLabel(std::int64_t millis) {
+  if (millis == 0) return "Automatic";
+  return std::to_string(millis) + "ms";
+}
+
+TempoLatency tempoLatencyFromEditor(double millis) {
+  // NaN counts as 0; anything outside the range is pulled into it before rounding.
+  const double clamped = std::isnan(millis) ? 0.0 : std::clamp(millis, 0.0, double(kMaxTempoLatencyMillis));
+  const auto rounded = static_cast<std::int64_t>(std::llround(clamped));
+  if (rounded == 0) return TempoLatency{TempoLatency::Auto{}};
+  return TempoLatency{TempoLatency::Manual{ManualTempoLatency{rounded}}};
+}
+
+}  // namespace vornakit::model
