@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "host_api/grpc_status_error.h"
+#include "host_api/notifications.h"
+#include "platform/app_container.h"
 #include "platform/error_sink.h"
 
 namespace vornakit::app {
@@ -29,8 +31,9 @@ ErrorReport describeUncaughtError(std::exception_ptr error) {
 
 bool reportUncaughtError(std::exception_ptr error) {
   const ErrorReport report = describeUncaughtError(error);
-  if (report.notificationText) {
-    // TODO(lead): show through the notification provider once it exists.
+  // Before the container and a page exist there is nowhere to show it; the error is only passed on.
+  if (report.notificationText && platform::hasAppContainer()) {
+    host_api::showNotification(platform::appContainer(), host_api::errorNotification(*report.notificationText));
   }
   if (!report.handled) {
     std::fprintf(stderr, "Uncaught error: %s\n", platform::describeError(error).c_str());

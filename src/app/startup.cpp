@@ -10,8 +10,18 @@
 #include "app/command_line.h"
 #include "app/error_reporter.h"
 #include "app/logging_config.h"
+#include "app/root_view.h"
+#include "app/routes.h"
+#include "app/settings_store.h"
+#include "app/window_geometry.h"
+#include "app/window_state.h"
+#include "host_api/connection_providers.h"
+#include "platform/app_container.h"
 #include "platform/error_sink.h"
+#include "platform/future.h"
 #include "platform/logger.h"
+#include "platform/window_facade.h"
+#include "ui_kit/ui_environment.h"
 
 namespace vornakit::app {
 namespace {
@@ -22,11 +32,61 @@ void step(int number, std::string_view name) {
   if (gRecorder) gRecorder(number, name);
 }
 
-// A start-up step failed: the process must not live on without a window.
-int failStartup(const std::string& message) {
+// What lives from the start-up to the end of the event loop.
+struct RunningApp {
+  platform::ProviderContainer* container = nullptr;
+  platform::WindowFacade* window = nullptr;
+  CommandLineResult commandLine;
+  std::shared_ptr<SettingsStore> store;
+  platform::Subscription settingsSaving;
+  platform::Subscription windowListener;
+};
+
+// A failed start-up step must not leave a process without a window behind: report, say it on
+// standard error and end the event loop with status 1.
+void failStartup(std::exception_ptr error) {
+  const std::string message = platform::describeError(error);
   platform::Logger::root().severe(message);
   std::fprintf(stderr, "%s\n", message.c_str());
-  return 1;
+  std::fflush(stderr);
+  QCoreApplication::exit(1);
+}
+
+// Steps 9 to 14: after the settings were loaded.
+void finishStartup(RunningApp& app) {
+  auto& container = *app.container;
+  step(9, "settings save subscription");
+  app.settingsSaving = saveSettingsChanges(container, app.store);
+
+  step(10, "initial window size");
+  const QSizeF size = initialWindowSize(app.commandLine.hostWindowBounds);
+
+  step(11, "window options");
+  const WindowOptions options = startupWindowOptions(size, app.commandLine);
+
+  step(12, "window show");
+  startShowSequence(*app.window, options, app.commandLine.hostWindowBounds);
+
+  step(13, "window listener");
+  app.windowListener = AppWindowListener::attach(container, *app.window);
+
+  step(14, "root view");
+  app.window->setContent(createRootView(container));
+}
+
+// Step 8: the settings of the store (file or host) replace the defaults before anything saves.
+void loadSettings(RunningApp& app, QObject* context) {
+  step(8, "settings load");
+  app.store = app.container->read(settingsStoreProvider);
+  app.store->load().whenComplete(context, [&app](const platform::AsyncValue<std::optional<model::Settings>>& loaded) {
+    if (loaded.hasError()) return failStartup(loaded.error());
+    if (const auto& settings = loaded.value()) replaceSettingsAtStart(*app.container, *settings);
+    try {
+      finishStartup(app);
+    } catch (...) {
+      failStartup(std::current_exception());
+    }
+  });
 }
 
 }  // namespace
@@ -34,7 +94,6 @@ int failStartup(const std::string& message) {
 void setStartupStepRecorder(StartupStepRecorder recorder) { gRecorder = std::move(recorder); }
 
 int runApp(int argc, char** argv, const VornakitEmbeddingChannel* channel) {
-  (void)channel;
   // Help and a malformed command line end the process before any window system is needed, so that
   // they work on a machine without a display; the options themselves are applied in step 7.
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -44,33 +103,58 @@ int runApp(int argc, char** argv, const VornakitEmbeddingChannel* channel) {
     std::fflush(stdout);
     return exit->status;
   }
+  const auto options = std::get<CommandLineOptions>(parsed);
+
+  // Fonts come from the app's own assets only; nothing is fetched over the network.
   step(1, "fonts");
   step(2, "ui binding");
-  QApplication app(argc, argv);
+  QApplication application(argc, argv);
+  ui_kit::registerBundledFonts();
+
   step(3, "error reporter");
   platform::setErrorHandler([](std::exception_ptr e) { reportUncaughtError(e); });
+
   step(4, "logging");
   configureLogging();
+
   step(5, "state container");
+  RunningApp app;
+  app.container = &platform::installAppContainer(std::make_unique<platform::ProviderContainer>());
+
   step(6, "window manager");
+  app.window = &platform::WindowFacade::initialize();
+
   step(7, "command line");
-  const auto& options = std::get<CommandLineOptions>(parsed);
   try {
-    if (options.connection) parseConnectionUrl(*options.connection);
-  } catch (const std::exception& e) {
-    return failStartup(e.what());
+    if (options.location) app.container->set(initialLocationProvider, *options.location);
+    if (options.connection) {
+      const auto target = parseConnectionUrl(*options.connection);
+      app.container->set(host_api::connectionTargetProvider, target);
+      if (const auto* embedded = std::get_if<host_api::EmbeddedConnection>(&target)) {
+        applyHostWindowState(*app.container, *app.window, *embedded, channel, app.commandLine)
+            .whenComplete(&application, [&](const platform::AsyncValue<CommandLineResult>& result) {
+              if (result.hasError()) return failStartup(result.error());
+              app.commandLine = result.value();
+              loadSettings(app, &application);
+            });
+      } else {
+        loadSettings(app, &application);
+      }
+    } else {
+      loadSettings(app, &application);
+    }
+  } catch (...) {
+    failStartup(std::current_exception());
+    return 1;
   }
-  step(8, "settings load");
-  step(9, "settings save subscription");
-  step(10, "initial window size");
-  step(11, "window options");
-  step(12, "window show");
-  auto window = std::make_unique<QWidget>();
-  window->resize(1280, 800);
-  window->show();
-  step(13, "window listener");
-  step(14, "root view");
-  return app.exec();
+
+  const int status = application.exec();
+  // Cancel what is in flight while the application object still exists.
+  app.windowListener.reset();
+  app.settingsSaving.reset();
+  app.store.reset();
+  platform::destroyAppContainer();
+  return status;
 }
 
 }  // namespace vornakit::app

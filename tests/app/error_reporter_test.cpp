@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "host_api/grpc_status_error.h"
+#include "host_api/notifications.h"
+#include "platform/app_container.h"
 
 namespace vornakit::app {
 namespace {
@@ -34,6 +36,23 @@ TEST(DescribeUncaughtError, Table) {
     EXPECT_EQ(report.notificationText, c.text);
     EXPECT_EQ(report.handled, c.handled);
   }
+}
+
+TEST(ReportUncaughtError, ShowsOneErrorNotificationThroughTheHub) {
+  EXPECT_TRUE(reportUncaughtError(std::make_exception_ptr(GrpcStatusError(5, "x")))) << "no container yet: passed on";
+  auto& container = platform::installAppContainer(std::make_unique<platform::ProviderContainer>());
+  std::vector<model::Notification> shown;
+  container.read(host_api::notificationHubProvider)->setPresenter([&](const model::Notification& n) {
+    shown.push_back(n);
+  });
+  EXPECT_FALSE(reportUncaughtError(std::make_exception_ptr(GrpcStatusError(3, "bad index"))));
+  EXPECT_TRUE(reportUncaughtError(std::make_exception_ptr(GrpcStatusError(14, "down"))));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].message, "An unusual error was reported by the Vornakit Plug-In: INVALID_ARGUMENT: bad index");
+  EXPECT_EQ(shown[0].kind, model::NotificationKind::error);
+  EXPECT_FALSE(shown[0].undoable);
+  EXPECT_EQ(shown[0].duration, std::chrono::milliseconds(4000));
+  platform::destroyAppContainer();
 }
 
 TEST(GrpcStatusName, StandardNames) {

@@ -1,0 +1,209 @@
+// Continuous slot and column updates on a 64-column by 256-row grid with 128 playing slots, one
+// batch per frame (1/60 s). Counters: the cost per slot update and per batch, heap allocations per
+// update (global operator new is counted in this binary) and listener calls per batch.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "generated/matrix_updates.pb.h"
+#include "host_api/matrix_grid.h"
+#include "host_api/track_state_registry.h"
+#include "host_api/update_appliers.h"
+#include "platform/state_container.h"
+
+namespace {
+std::atomic<std::size_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  return operator new(size);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+using namespace vornakit;
+
+constexpr int kColumns = 64;
+constexpr int kRows = 256;
+constexpr int kPlayingSlots = 128;
+constexpr int kPeakChannels = 2;
+
+QCoreApplication& application() {
+  static int argc = 1;
+  static char name[] = "bench_update_appliers";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication app(argc, argv);
+  return app;
+}
+
+model::Matrix benchMatrix() {
+  auto matrix = model::emptyMatrix();
+  std::vector<model::Row> rows(kRows);
+  for (int j = 0; j < kRows; ++j) rows[static_cast<std::size_t>(j)].id = "r" + std::to_string(j);
+  matrix.rows = rows;
+  std::vector<model::Column> columns;
+  for (int i = 0; i < kColumns; ++i) {
+    model::Column column;
+    column.id = "c" + std::to_string(i);
+    column.clipPlaySettings.track = "t" + std::to_string(i);
+    std::vector<model::Slot> slots;
+    // Two playing slots per column.
+    for (int j : {i % kRows, (i * 7 + 3) % kRows}) {
+      model::Slot slot;
+      slot.row = j;
+      model::Clip clip;
+      clip.id = column.id + "-" + std::to_string(j);
+      slot.clips = std::vector<model::Clip>{clip};
+      slots.push_back(slot);
+    }
+    column.slots = slots;
+    columns.push_back(column);
+  }
+  matrix.columns = columns;
+  return matrix;
+}
+
+struct Bench {
+  Bench() : container(host_api::updateApplierOverrides()) {
+    application();
+    auto grid = host_api::deriveMatrixGrid(benchMatrix());
+    container.set(host_api::matrixGridProvider, grid);
+    handler = std::make_shared<host_api::MatrixUpdateHandler>(container, nullptr, nullptr);
+    auto& registry = *container.read(host_api::trackStateRegistryProvider);
+    for (auto& column : grid->columns()) {
+      for (auto& slot : column.slotEntries) {
+        for (const auto& clip : slot.clips.value()) {
+          playing.push_back(slot.address);
+          watches.push_back(clip->continuous.listen([this](const auto&) { ++notifications; }));
+        }
+      }
+      auto& track = registry.trackStateFor(*column.settings.value().clipPlaySettings.track);
+      watches.push_back(track.peaks.listen([this](const auto&) { ++notifications; }));
+      watches.push_back(track.playLookahead.listen([this](const auto&) { ++notifications; }));
+    }
+    for (const auto& address : playing) {
+      auto* update = slots.add_slotupdates();
+      update->mutable_slotaddress()->set_columnindex(static_cast<std::uint32_t>(address.columnIndex));
+      update->mutable_slotaddress()->set_rowindex(static_cast<std::uint32_t>(address.rowIndex));
+      update->mutable_update()->add_clipupdate();
+    }
+    for (int i = 0; i < kColumns; ++i) {
+      auto* update = columns.add_columnupdates();
+      for (int c = 0; c < kPeakChannels; ++c) update->add_peaks(0.0);
+    }
+  }
+
+  // The next frame: every playing slot moves on, every track's peaks change.
+  void advance() {
+    frame += 1;
+    const double t = frame / 60.0;
+    for (auto& update : *slots.mutable_slotupdates()) {
+      auto* clip = update.mutable_update()->mutable_clipupdate(0);
+      clip->set_proportionalposition(t - static_cast<long>(t));
+      clip->set_positioninseconds(t);
+      clip->set_sourcepositioninframes(frame * 800);
+      clip->set_hypotheticalsourcepositioninframes(frame * 800);
+      clip->set_peak(0.5 + 0.25 * (frame % 2));
+    }
+    for (auto& update : *columns.mutable_columnupdates()) {
+      for (int c = 0; c < kPeakChannels; ++c) update.set_peaks(c, 0.1 * (frame % 10) + 0.01 * c);
+      update.set_playlookahead(0.02);
+    }
+  }
+
+  platform::ProviderContainer container;
+  std::shared_ptr<host_api::MatrixUpdateHandler> handler;
+  host_api::AppMatrixUpdateApplier applier;
+  std::vector<model::SlotAddress> playing;
+  std::vector<platform::Subscription> watches;
+  generated::GetContinuousSlotUpdatesReply slots;
+  generated::GetContinuousColumnUpdatesReply columns;
+  std::int64_t frame = 0;
+  std::size_t notifications = 0;
+};
+
+// Runs `apply` once per iteration on a fresh frame (prepared outside the timing); returns the heap
+// allocations made by `apply`.
+template <class F>
+std::size_t measureFrames(benchmark::State& state, Bench& bench, F apply) {
+  bench.advance();
+  apply();  // warm-up: lists reach their sizes
+  bench.notifications = 0;
+  std::size_t allocated = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench.advance();
+    const auto before = allocations.load();
+    state.ResumeTiming();
+    apply();
+    allocated += allocations.load() - before;
+  }
+  return allocated;
+}
+
+void BM_ContinuousSlotUpdates(benchmark::State& state) {
+  Bench bench;
+  const auto allocated =
+      measureFrames(state, bench, [&] { bench.applier.continuousSlotUpdates(*bench.handler, bench.slots); });
+  const auto updates = static_cast<double>(state.iterations()) * kPlayingSlots;
+  state.SetItemsProcessed(static_cast<std::int64_t>(updates));
+  state.counters["allocs/update"] = static_cast<double>(allocated) / updates;
+  // Shown in seconds with an SI prefix ("29n" is 29 ns).
+  state.counters["per slot update"] =
+      benchmark::Counter(updates, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ContinuousSlotUpdates);
+
+// One frame: a continuous slot reply (128 slots) and a continuous column reply (64 columns).
+void BM_FrameBatch(benchmark::State& state) {
+  Bench bench;
+  const auto allocated = measureFrames(state, bench, [&] {
+    bench.applier.continuousSlotUpdates(*bench.handler, bench.slots);
+    bench.applier.continuousColumnUpdates(*bench.handler, bench.columns);
+  });
+  const auto batches = static_cast<double>(state.iterations());
+  state.counters["allocs/update"] = static_cast<double>(allocated) / (batches * (kPlayingSlots + kColumns));
+  state.counters["notifications/batch"] = static_cast<double>(bench.notifications) / batches;
+}
+BENCHMARK(BM_FrameBatch);
+
+// The same frame twice: nothing changed, so nothing notifies.
+void BM_UnchangedFrame(benchmark::State& state) {
+  Bench bench;
+  bench.advance();
+  bench.applier.continuousSlotUpdates(*bench.handler, bench.slots);
+  bench.applier.continuousColumnUpdates(*bench.handler, bench.columns);
+  bench.notifications = 0;
+  for (auto _ : state) {
+    bench.applier.continuousSlotUpdates(*bench.handler, bench.slots);
+    bench.applier.continuousColumnUpdates(*bench.handler, bench.columns);
+  }
+  state.counters["notifications/batch"] =
+      static_cast<double>(bench.notifications) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_UnchangedFrame);
+
+}  // namespace

@@ -1,0 +1,204 @@
+#include "app/settings_store.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <cstdio>
+#include <stdexcept>
+
+#include "generated/commands.pb.h"
+#include "generated/queries.pb.h"
+#include "host_api/connection_providers.h"
+#include "host_api/notifications.h"
+#include "host_api/service_providers.h"
+#include "platform/logger.h"
+#include "ui_kit/app_settings_state.h"
+#include "ui_kit/pane_visibility.h"
+
+namespace vornakit::app {
+namespace {
+
+std::string text(const QString& s) {
+  return s.toStdString();
+}
+
+void warn(const std::string& message) {
+  platform::Logger::root().warning(message);
+  std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+// Shows `message` once the first page can show notifications (it cannot during start-up); gives up
+// after a minute, the warning having gone to the log and standard error already.
+void tellUserWhenPossible(platform::ProviderContainer& container, const std::string& message) {
+  auto* timer = new QTimer(container.context());
+  timer->setInterval(250);
+  auto attempts = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, attempts, message, &container] {
+    platform::runGuarded([&] {
+      auto hub = container.read(host_api::notificationHubProvider);
+      if (hub->hasPresenter()) {
+        hub->show(
+            model::Notification{message, model::NotificationKind::warn, false, kSettingsProblemDuration});
+      } else if (++*attempts < 240) {
+        return;
+      }
+      timer->stop();
+      timer->deleteLater();
+    });
+  });
+  timer->start();
+}
+
+}  // namespace
+
+QString settingsDirectory(bool createDirectory) {
+  const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (base.isEmpty()) throw std::runtime_error("No application data location is known on this system");
+  const QString directory = base + "/" + kAppDataFolderName + "/App";
+  if (createDirectory && !QDir().mkpath(directory)) {
+    throw std::runtime_error("Couldn't create the settings folder " + text(directory));
+  }
+  platform::Logger::root().fine("App support dir: " + text(directory));
+  return directory;
+}
+
+QString settingsFilePath(bool createDirectory) {
+  return settingsDirectory(createDirectory) + "/settings.json";
+}
+
+std::string unreadableSettingsMessage(const QString& path, const std::string& problem) {
+  return "The settings file " + text(path) + " could not be read (" + problem +
+         "). The default settings apply; the file is kept and moved aside when settings are next saved.";
+}
+
+LocalSettingsStore::LocalSettingsStore() = default;
+
+LocalSettingsStore::LocalSettingsStore(QString filePath) : fixedPath_(std::move(filePath)) {}
+
+QString LocalSettingsStore::filePath(bool createDirectory) const {
+  if (!fixedPath_) return settingsFilePath(createDirectory);
+  if (createDirectory) QDir().mkpath(QFileInfo(*fixedPath_).absolutePath());
+  return *fixedPath_;
+}
+
+platform::Future<std::optional<model::Settings>> LocalSettingsStore::load() {
+  using Result = std::optional<model::Settings>;
+  const QString path = filePath(false);
+  if (!QFileInfo::exists(path)) return platform::Future<Result>::ready(std::nullopt);
+  loadProblem_.clear();
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    loadProblem_ = text(file.errorString());
+  } else {
+    const QByteArray content = file.readAll();
+    try {
+      return platform::Future<Result>::ready(
+          model::readSettingsText(std::string_view(content.data(), content.size())));
+    } catch (const std::exception& e) {
+      loadProblem_ = e.what();
+    }
+  }
+  const std::string message = unreadableSettingsMessage(path, loadProblem_);
+  warn(message);
+  if (report_) report_(message);
+  return platform::Future<Result>::ready(std::nullopt);
+}
+
+void LocalSettingsStore::moveUnreadableFileAside(const QString& path) {
+  if (!QFileInfo::exists(path)) {
+    movedAsidePath_ = path;  // gone meanwhile: nothing left to keep
+    return;
+  }
+  const QString base = path + ".broken-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+  QString target = base;
+  for (int n = 2; QFileInfo::exists(target); ++n) target = base + "-" + QString::number(n);
+  if (!QFile::rename(path, target)) {
+    throw std::runtime_error("Couldn't move the unreadable settings file " + text(path) + " aside to " +
+                             text(target) + ", so the settings were not saved");
+  }
+  movedAsidePath_ = target;
+  platform::Logger::root().info("Moved the unreadable settings file to " + text(target));
+}
+
+void LocalSettingsStore::save(const model::Settings& settings) {
+  const QString path = filePath(true);
+  if (!loadProblem_.empty() && movedAsidePath_.isEmpty()) moveUnreadableFileAside(path);
+  const std::string content = model::settingsToStoredText(settings);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(content.data(), static_cast<qint64>(content.size())) !=
+          static_cast<qint64>(content.size()) ||
+      !file.commit()) {
+    throw std::runtime_error("Couldn't save the settings to " + text(path) + ": " + text(file.errorString()));
+  }
+}
+
+HostSettingsStore::HostSettingsStore(std::shared_ptr<host_api::CommandTransport> commands,
+                                     std::shared_ptr<host_api::QueryTransport> queries)
+    : commands_(std::move(commands)), queries_(std::move(queries)) {}
+
+platform::Future<std::optional<model::Settings>> HostSettingsStore::load() {
+  using Result = std::optional<model::Settings>;
+  platform::Promise<Result> promise;
+  auto future = promise.future();
+  queries_->getAppSettings(generated::GetAppSettingsRequest{})
+      .whenComplete(nullptr, [promise](const platform::AsyncValue<generated::GetAppSettingsReply>& reply) {
+        if (reply.hasError()) {
+          warn("Couldn't get the app settings from the host: " + reply.errorText());
+          promise.setValue(std::nullopt);
+          return;
+        }
+        const std::string& json = reply.value().appsettings();
+        if (json.empty()) {
+          promise.setValue(std::nullopt);
+          return;
+        }
+        try {
+          promise.setValue(model::readSettingsText(json));
+        } catch (const std::exception& e) {
+          warn(std::string("The host's app settings could not be read (") + e.what() +
+               "). The default settings apply.");
+          promise.setValue(std::nullopt);
+        }
+      });
+  return future;
+}
+
+void HostSettingsStore::save(const model::Settings& settings) {
+  generated::SetAppSettingsRequest request;
+  request.set_appsettings(model::settingsToStoredText(settings));
+  commands_->send(request);
+}
+
+void replaceSettingsAtStart(platform::ProviderContainer& container, const model::Settings& settings) {
+  container.set(ui_kit::settingsStateProvider, settings);
+  ui_kit::applyPaneVisibility(container);
+}
+
+const platform::Provider<std::shared_ptr<SettingsStore>> settingsStoreProvider{
+    "settingsStoreProvider", [](platform::Ref& ref) -> std::shared_ptr<SettingsStore> {
+      ref.keepAlive();  // a local store remembers an unreadable file until it is moved aside
+      if (host_api::isEmbeddedMode()) {
+        // The backbone service's transports, without building the service itself.
+        return std::make_shared<HostSettingsStore>(ref.read(host_api::instanceCommandTransportProvider),
+                                                   ref.read(host_api::instanceQueryTransportProvider));
+      }
+      auto store = std::make_shared<LocalSettingsStore>();
+      auto& container = ref.container();
+      store->setProblemReporter(
+          [&container](const std::string& message) { tellUserWhenPossible(container, message); });
+      return store;
+    }};
+
+platform::Subscription saveSettingsChanges(platform::ProviderContainer& container,
+                                           std::shared_ptr<SettingsStore> store) {
+  return container.listen<model::Settings>(
+      ui_kit::settingsStateProvider,
+      [store = std::move(store)](const model::Settings& settings) { store->save(settings); }, false);
+}
+
+}  // namespace vornakit::app

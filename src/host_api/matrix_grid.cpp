@@ -1,0 +1,119 @@
+#include "host_api/matrix_grid.h"
+
+#include <algorithm>
+
+#include "generated/queries.pb.h"
+
+namespace vornakit::host_api {
+
+ClipEntry::ClipEntry(ClipAddress address, model::Clip clip) : address(address), clip(std::move(clip)) {}
+
+ColumnEntry::ColumnEntry(std::int64_t index, model::Column column, std::int64_t rowCount)
+    : index(index), column(std::move(column)), settings(columnSettingsOf(this->column)) {
+  slotEntries.reserve(static_cast<std::size_t>(rowCount));
+  for (std::int64_t row = 0; row < rowCount; ++row) slotEntries.emplace_back(model::SlotAddress{index, row});
+}
+
+model::ColumnSettings columnSettingsOf(const model::Column& column) {
+  return model::ColumnSettings{column.name, column.clipPlaySettings, column.clipRecordSettings};
+}
+
+ClipEntryList clipEntriesOf(const model::Slot& slot, model::SlotAddress address) {
+  ClipEntryList entries;
+  if (!slot.clips) return entries;
+  entries.reserve(slot.clips->size());
+  std::int64_t index = 0;
+  for (const auto& clip : *slot.clips)
+    entries.push_back(std::make_shared<ClipEntry>(ClipAddress{address, index++}, clip));
+  return entries;
+}
+
+std::shared_ptr<MatrixGrid> deriveMatrixGrid(const model::Matrix& matrix) {
+  static const std::vector<model::Column> noColumns;
+  static const std::vector<model::Row> noRows;
+  const auto& columns = matrix.columns ? *matrix.columns : noColumns;
+  const auto& rows = matrix.rows ? *matrix.rows : noRows;
+
+  // A slot row outside [0, kMaxGridRowCount) has no cell: it neither widens the grid nor shows.
+  std::int64_t maxSlotRows = 0;
+  for (const auto& column : columns) {
+    if (!column.slots) continue;
+    for (const auto& slot : *column.slots) {
+      if (slot.row >= 0 && slot.row < kMaxGridRowCount) maxSlotRows = std::max(maxSlotRows, slot.row + 1);
+    }
+  }
+  const auto listed = static_cast<std::int64_t>(rows.size());
+  const std::int64_t rowCount = maxSlotRows == 0 ? listed : std::max(maxSlotRows, listed);
+
+  std::vector<ColumnEntry> columnEntries;
+  columnEntries.reserve(columns.size());
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    auto& entry = columnEntries.emplace_back(static_cast<std::int64_t>(i), columns[i], rowCount);
+    if (!entry.column.slots) continue;
+    // A later slot with the same row wins.
+    for (const auto& slot : *entry.column.slots) {
+      if (slot.row < 0 || slot.row >= rowCount) continue;
+      auto& slotEntry = entry.slotEntries[static_cast<std::size_t>(slot.row)];
+      slotEntry.clips.set(clipEntriesOf(slot, slotEntry.address));
+    }
+  }
+  std::vector<RowEntry> rowEntries;
+  rowEntries.reserve(static_cast<std::size_t>(rowCount));
+  for (std::int64_t j = 0; j < rowCount; ++j) {
+    rowEntries.emplace_back(j, j < listed ? rows[static_cast<std::size_t>(j)] : model::Row{});
+  }
+  return std::make_shared<MatrixGrid>(std::move(columnEntries), std::move(rowEntries));
+}
+
+namespace {
+template <class Vector>
+auto* entryAt(Vector& entries, std::int64_t index) {
+  return index >= 0 && index < static_cast<std::int64_t>(entries.size())
+             ? &entries[static_cast<std::size_t>(index)]
+             : nullptr;
+}
+}  // namespace
+
+ColumnEntry* columnAt(MatrixGrid& grid, std::int64_t index) {
+  return entryAt(grid.columns(), index);
+}
+const ColumnEntry* columnAt(const MatrixGrid& grid, std::int64_t index) {
+  return entryAt(grid.columns(), index);
+}
+RowEntry* rowAt(MatrixGrid& grid, std::int64_t index) {
+  return entryAt(grid.rows(), index);
+}
+const RowEntry* rowAt(const MatrixGrid& grid, std::int64_t index) {
+  return entryAt(grid.rows(), index);
+}
+
+SlotEntry* slotAtAddress(MatrixGrid& grid, model::SlotAddress address) {
+  auto* column = columnAt(grid, address.columnIndex);
+  return column ? entryAt(column->slotEntries, address.rowIndex) : nullptr;
+}
+const SlotEntry* slotAtAddress(const MatrixGrid& grid, model::SlotAddress address) {
+  const auto* column = columnAt(grid, address.columnIndex);
+  return column ? entryAt(column->slotEntries, address.rowIndex) : nullptr;
+}
+
+std::shared_ptr<ClipEntry> clipAt(const SlotEntry& slot, std::int64_t clipIndex) {
+  const auto& clips = slot.clips.value();
+  const auto* entry = entryAt(clips, clipIndex);
+  return entry ? *entry : nullptr;
+}
+
+std::shared_ptr<ClipEntry> findClipById(const MatrixGrid& grid, std::string_view clipId) {
+  for (const auto& column : grid.columns()) {
+    for (const auto& slot : column.slotEntries) {
+      for (const auto& clip : slot.clips.value()) {
+        if (clip->clip.value().id == clipId) return clip;
+      }
+    }
+  }
+  return nullptr;
+}
+
+const platform::StateProvider<std::shared_ptr<MatrixGrid>> matrixGridProvider{
+    "matrixGridProvider", [] { return deriveMatrixGrid(model::emptyMatrix()); }};
+
+}  // namespace vornakit::host_api

@@ -1,0 +1,69 @@
+#pragma once
+// The icons the app draws, by meaning, and their glyphs in the bundled Material Icons font. Controls name
+// an Icon; only this table knows code points, so the font can be swapped in one place.
+#include <QChar>
+#include <QString>
+#include <string_view>
+
+namespace vornakit::ui_kit {
+
+enum class Icon {
+  add,
+  arrowDown,
+  arrowLeft,
+  arrowRight,
+  arrowUp,
+  autoPlay,
+  check,
+  close,
+  closeCircle,  // the small close button that shows on hover
+  darkMode,
+  delete_,
+  dim,
+  dragHandle,
+  dropDown,
+  edit,
+  error,
+  expandLess,
+  expandMore,
+  fullScreen,
+  fullScreenExit,
+  help,
+  info,
+  inputMonitoringOff,
+  inputMonitoringOn,
+  lightMode,
+  menu,
+  midiTriggers,
+  moreVertical,
+  moveWindow,
+  notificationImportant,
+  openInNew,
+  panic,
+  play,
+  record,
+  recordArmed,
+  redo,
+  refresh,
+  save,
+  search,
+  settings,
+  showUnavailable,
+  smartRecord,
+  stop,
+  tap,
+  undo,
+  warning,
+  writeToArrangement,
+};
+
+inline constexpr int kIconCount = static_cast<int>(Icon::writeToArrangement) + 1;
+
+// Code point in the bundled icon font.
+char32_t iconCodePoint(Icon icon);
+// The glyph as text, to draw with UiEnvironment::iconFont().
+QString iconText(Icon icon);
+// The font's own name of the glyph (its ligature), e.g. "notification_important".
+std::string_view iconFontName(Icon icon);
+
+}  // namespace vornakit::ui_kit

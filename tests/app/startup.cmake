@@ -1,0 +1,12 @@
+# The whole start-up in this process, embedded in the in-process host (one scenario per executable:
+# the app-wide container and the application object exist once per process).
+vornakit_test(app_startup_embedded_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/startup/startup_embedded_test.cpp
+  LIBS vornakit_app vornakit_test_support GTest::gtest_main)
+
+# The built executable against the gRPC test host.
+vornakit_test(app_startup_process_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/startup/startup_process_test.cpp
+  LIBS vornakit_test_support Qt6::Core GTest::gtest_main)
+target_compile_definitions(app_startup_process_test PRIVATE VORNAKIT_APP_EXE="$<TARGET_FILE:vornakit-app>")
+add_dependencies(app_startup_process_test vornakit-app)
