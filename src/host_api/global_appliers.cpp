@@ -129,9 +129,7 @@ void applyInstanceUpdates(BackboneUpdateHandler& handler,
         container.set(unitsProvider, knownUnitsOf(update.units()));
         break;
       case U::kEverythingHasChanged:
-        // The subscriber has no way to reopen the instance stream alone: both instance-scope
-        // streams are reopened.
-        handler.subscriber().subscribeToAll(handler.shared_from_this());
+        handler.subscriber().resubscribeToInstanceUpdates(handler.shared_from_this());
         break;
       case U::kInfoEvent:
         showNotification(container, model::instanceInfoEventToNotification(

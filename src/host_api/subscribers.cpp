@@ -302,6 +302,10 @@ void InstanceSubscriber::subscribeToAll(const std::shared_ptr<BackboneUpdateHand
   open(InstanceStream::occasionalUnit, handler);
 }
 
+void InstanceSubscriber::resubscribeToInstanceUpdates(const std::shared_ptr<BackboneUpdateHandler>& handler) {
+  open(InstanceStream::occasionalInstance, handler);
+}
+
 void InstanceSubscriber::resubscribeToUnitUpdates(const std::shared_ptr<BackboneUpdateHandler>& handler) {
   open(InstanceStream::occasionalUnit, handler);
 }

@@ -72,6 +72,7 @@ class InstanceSubscriber {
   std::uint32_t instanceId() const { return instanceId_; }
 
   void subscribeToAll(const std::shared_ptr<BackboneUpdateHandler>& handler);
+  void resubscribeToInstanceUpdates(const std::shared_ptr<BackboneUpdateHandler>& handler);
   void resubscribeToUnitUpdates(const std::shared_ptr<BackboneUpdateHandler>& handler);
   void cancelAll();
   bool isStreamOpen(InstanceStream stream) const;

@@ -261,8 +261,8 @@ TEST_F(AppliersTest, InstanceUpdatesByMember) {
   EXPECT_EQ(notifications->shown[0].message, "Instance says hi");
   ASSERT_EQ(read(instanceWarningsProvider).items.size(), 1u);
   EXPECT_EQ(read(instanceWarningsProvider).items[0].message(), "No audio device");
-  EXPECT_EQ(sentCommands(),
-            (std::vector<std::string>{"getOccasionalInstanceUpdates", "getOccasionalUnitUpdates"}));
+  // Only the instance subscription is opened again, not the unit one.
+  EXPECT_EQ(sentCommands(), (std::vector<std::string>{"getOccasionalInstanceUpdates"}));
 }
 
 TEST_F(AppliersTest, UnitUpdatesReplaceTheRoutingOfTheirUnit) {
