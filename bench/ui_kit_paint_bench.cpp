@@ -69,14 +69,23 @@ void BM_RotaryKnobFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RotaryKnobFrame)->Unit(benchmark::kMicrosecond);
 
-// 10 minutes of stereo peaks at 400 peak frames per second (REAPER's finest peak level).
-std::shared_ptr<WaveformMipmap> tenMinutesOfStereoPeaks() {
+// 10 minutes of stereo peaks at 400 peak frames per second (REAPER's finest peak level). Smooth: a
+// slow envelope that reduces to an even outline. Otherwise the level jumps from one pixel column to the
+// next, as reduced peaks of drums or speech do.
+std::shared_ptr<WaveformMipmap> tenMinutesOfStereoPeaks(bool smooth = true) {
   auto peaks = std::make_shared<WaveformMipmap>();
   peaks->channelCount = 2;
   peaks->frameCount = 10 * 60 * 400;
   peaks->samples.reserve(static_cast<std::size_t>(peaks->frameCount * 4));
+  std::uint32_t noise = 12345;
   for (std::int64_t f = 0; f < peaks->frameCount; ++f) {
-    const double a = 0.8 * std::abs(std::sin(f / 97.0)) * (0.6 + 0.4 * std::sin(f / 1300.0));
+    double a = 0.8 * std::abs(std::sin(f / 97.0)) * (0.6 + 0.4 * std::sin(f / 1300.0));
+    if (!smooth && f % 200 == 0) {
+      noise = noise * 1664525u + 1013904223u;
+      a = 0.1 + 0.85 * static_cast<double>(noise >> 8) / static_cast<double>(1u << 24);
+    } else if (!smooth) {
+      a *= 0.1;
+    }
     peaks->samples.insert(peaks->samples.end(), {a, -a, a * 0.7, -a * 0.9});
   }
   return peaks;
@@ -103,9 +112,10 @@ void BM_WaveformCursorFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WaveformCursorFrame)->Unit(benchmark::kMicrosecond);
 
-// A new build (new peaks or section): the strips are reduced and painted again.
+// A new section: the strips are painted again from the reduction kept since the peaks came.
+// Argument: 1 smooth peaks, 0 jumping ones.
 void BM_WaveformRebuildFrame(benchmark::State& state) {
-  auto peaks = tenMinutesOfStereoPeaks();
+  auto peaks = tenMinutesOfStereoPeaks(state.range(0) != 0);
   platform::ObservableValue<std::optional<WaveformPositions>> positions{WaveformPositions{1000, 2000}};
   const std::int64_t frames = peaks->frameCount;
   PaintedWaveform view(env(), {peaks, &positions, {0, frames}, {0, frames}, Qt::white, Qt::green});
@@ -120,7 +130,53 @@ void BM_WaveformRebuildFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(image.constBits());
   }
 }
-BENCHMARK(BM_WaveformRebuildFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WaveformRebuildFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// For comparison in the same run: the strips of one rebuild painted by filling the outline polygons,
+// as the view did before it filled column by column, and by the column fill it uses now.
+void BM_WaveformStripsByPolygon(benchmark::State& state) {
+  const auto peaks = tenMinutesOfStereoPeaks(state.range(0) != 0);
+  const auto reduced = std::make_shared<WaveformMipmap>(reduceMipmap(*peaks, 0, peaks->frameCount, 1200));
+  QImage image(1200, 200, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    for (int k = 0; k < 2; ++k) {
+      painter.save();
+      painter.translate(0, k * 100);
+      paintWaveform(painter, {reduced, k, 0, reduced->frameCount, Qt::white, true, 1}, QSizeF(1200, 100));
+      painter.restore();
+    }
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_WaveformStripsByPolygon)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void BM_WaveformStripsByColumns(benchmark::State& state) {
+  const auto peaks = tenMinutesOfStereoPeaks(state.range(0) != 0);
+  const auto reduced = std::make_shared<WaveformMipmap>(reduceMipmap(*peaks, 0, peaks->frameCount, 1200));
+  QImage image(1200, 200, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    image.fill(Qt::transparent);
+    for (int k = 0; k < 2; ++k) {
+      fillWaveformColumns(image, {reduced, k, 0, reduced->frameCount, Qt::white, true, 1},
+                          QRectF(0, k * 100, 1200, 100));
+    }
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_WaveformStripsByColumns)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// New peaks: the one-time reduction of the whole source to the width, paid once per peaks and width.
+void BM_WaveformReduceNewPeaks(benchmark::State& state) {
+  const auto peaks = tenMinutesOfStereoPeaks();
+  for (auto _ : state) {
+    auto reduced = reduceMipmap(*peaks, 0, peaks->frameCount, 1200);
+    benchmark::DoNotOptimize(reduced.samples.data());
+  }
+}
+BENCHMARK(BM_WaveformReduceNewPeaks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vornakit::ui_kit

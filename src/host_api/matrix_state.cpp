@@ -11,7 +11,7 @@ namespace p = platform;
 
 const p::StateProvider<double> matrixMasterVolumeProvider{"matrixMasterVolumeProvider", [] { return 0.0; }};
 const p::StateProvider<double> matrixPanProvider{"matrixPanProvider", [] { return 0.0; }};
-const p::StateProvider<double> matrixTempoProvider{"matrixTempoProvider", [] { return 120.0; }};
+const p::StateProvider<double> matrixTempoProvider{"matrixTempoProvider", [] { return 0.0; }};
 const p::StateProvider<model::MatrixSettings> matrixSettingsProvider{
     "matrixSettingsProvider", [] { return model::matrixSettingsOf(model::emptyMatrix()); }};
 const p::StateProvider<model::MatrixSequencer> matrixSequencerProvider{
@@ -20,7 +20,7 @@ const p::StateProvider<MatrixRuntimeState> matrixRuntimeStateProvider{"matrixRun
                                                                       [] { return MatrixRuntimeState{}; }};
 const p::StateProvider<bool> matrixMuteProvider{"matrixMuteProvider", [] { return false; }};
 const p::StateProvider<bool> hasUnloadedContentProvider{"hasUnloadedContentProvider", [] { return false; }};
-const p::StateProvider<bool> silenceModeProvider{"silenceModeProvider", [] { return false; }};
+const p::StateProvider<bool> silenceModeProvider{"silenceModeProvider", [] { return true; }};
 const p::StateProvider<std::optional<bool>> matrixExistsProvider{"matrixExistsProvider",
                                                                  [] { return std::optional<bool>{}; }};
 const p::StateProvider<double> clickVolumeProvider{"clickVolumeProvider", [] { return 0.0; }};

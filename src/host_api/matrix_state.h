@@ -53,13 +53,13 @@ struct MatrixPosition {
 // Matrix-level values.
 extern const platform::StateProvider<double> matrixMasterVolumeProvider;               // dB, 0.0 at first
 extern const platform::StateProvider<double> matrixPanProvider;                        // 0.0 at first
-extern const platform::StateProvider<double> matrixTempoProvider;                      // BPM, 120.0 at first
+extern const platform::StateProvider<double> matrixTempoProvider;                      // BPM, 0.0 until the host reports it
 extern const platform::StateProvider<model::MatrixSettings> matrixSettingsProvider;    // of the empty matrix
 extern const platform::StateProvider<model::MatrixSequencer> matrixSequencerProvider;  // no sequences
 extern const platform::StateProvider<MatrixRuntimeState> matrixRuntimeStateProvider;
 extern const platform::StateProvider<bool> matrixMuteProvider;
 extern const platform::StateProvider<bool> hasUnloadedContentProvider;
-extern const platform::StateProvider<bool> silenceModeProvider;
+extern const platform::StateProvider<bool> silenceModeProvider;  // true until the host reports it
 // None until the host says whether the instance has a matrix.
 extern const platform::StateProvider<std::optional<bool>> matrixExistsProvider;
 extern const platform::StateProvider<double> clickVolumeProvider;     // dB, 0.0 at first

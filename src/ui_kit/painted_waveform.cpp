@@ -1,7 +1,6 @@
 #include "ui_kit/painted_waveform.h"
 
 #include <QPainter>
-#include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -62,8 +61,11 @@ WaveformMipmap reduceMipmap(const WaveformMipmap& mipmap, std::int64_t start, st
         lower = any ? std::min(lower, l) : l;
         any = true;
       }
-      reduced.samples[static_cast<std::size_t>(b * 2 * channels + 2 * k)] = upper;
-      reduced.samples[static_cast<std::size_t>(b * 2 * channels + 2 * k + 1)] = lower;
+      // Damaged values (NaN, infinite) draw as silence.
+      reduced.samples[static_cast<std::size_t>(b * 2 * channels + 2 * k)] =
+          std::isfinite(upper) ? upper : 0.0;
+      reduced.samples[static_cast<std::size_t>(b * 2 * channels + 2 * k + 1)] =
+          std::isfinite(lower) ? lower : 0.0;
     }
   }
   return reduced;
@@ -98,11 +100,6 @@ void PaintedWaveform::build() {
   update();
 }
 
-void PaintedWaveform::resizeEvent(QResizeEvent* event) {
-  // Only a new width changes the outline; the cache follows the size in paintEvent.
-  if (event->size().width() != event->oldSize().width()) reduced_.reset();
-}
-
 void PaintedWaveform::paintStrips() {
   const qreal ratio = devicePixelRatioF();
   const QSize pixels = (QSizeF(size()) * ratio).toSize();
@@ -118,9 +115,13 @@ void PaintedWaveform::paintStrips() {
   const std::int64_t n = full.end - full.start;
   // More than one frame per device pixel adds nothing but points: a bucket keeps its extremes.
   const auto buckets = static_cast<std::int64_t>(std::ceil(width() * ratio));
-  if (!reduced_) {
+  // Reducing new peaks reads every frame (milliseconds for a long source): done once per peaks, range
+  // and width, never per frame.
+  if (!reduced_ || reducedBuckets_ != buckets) {
+    reducedBuckets_ = buckets;
     reducedFrom_ = config_.peaks;
     reducedRangeFrom_ = full;
+    ++reductions_;
     if (n > buckets) {
       reduced_ =
           std::make_shared<WaveformMipmap>(reduceMipmap(*config_.peaks, full.start, full.end, buckets));
@@ -130,14 +131,9 @@ void PaintedWaveform::paintStrips() {
       reducedRange_ = full;
     }
   }
-  QPainter painter(&strips_);
-  // An outline with a point per pixel gains nothing from antialiasing but costs most of the frame.
-  painter.setRenderHint(QPainter::Antialiasing, false);
   const int channels = std::max(1, config_.peaks->channelCount);
   const double stripHeight = static_cast<double>(height()) / channels;
   for (int k = 0; k < channels; ++k) {
-    painter.save();
-    painter.translate(0, k * stripHeight);
     WaveformPainterConfig strip;
     strip.mipmap = reduced_;
     strip.channel = k;
@@ -146,9 +142,12 @@ void PaintedWaveform::paintStrips() {
     strip.color = config_.waveformColor;
     strip.filled = true;
     strip.strokeWidth = 1.0;
-    paintWaveform(painter, strip, QSizeF(width(), stripHeight));
-    painter.restore();
+    // The outline filled column by column, without antialiasing: a polygon of real peaks zigzags
+    // with a point per pixel, and filling it costs most of the frame.
+    fillWaveformColumns(strips_, strip, QRectF(0, k * stripHeight, width(), stripHeight));
   }
+  QPainter painter(&strips_);
+  painter.setRenderHint(QPainter::Antialiasing, false);
   // The section brackets.
   const auto geometry = waveformGeometry(full, config_.sectionRange);
   const double w = width();

@@ -64,10 +64,11 @@ class PaintedWaveform : public QWidget {
   void setConfig(PaintedWaveformConfig config);
   // Number of times the strips were painted into the cache.
   int stripPaintCount() const { return stripPaints_; }
+  // Number of times the peaks were reduced to the width.
+  int reductionCount() const { return reductions_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void build();
@@ -79,9 +80,11 @@ class PaintedWaveform : public QWidget {
   FrameRange reducedRange_;
   std::shared_ptr<const WaveformMipmap> reducedFrom_;
   FrameRange reducedRangeFrom_;
+  std::int64_t reducedBuckets_ = 0;
   QImage strips_;
   bool stripsValid_ = false;
   int stripPaints_ = 0;
+  int reductions_ = 0;
   platform::Subscription positionsWatch_;
   platform::Subscription lookWatch_;
 };

@@ -79,6 +79,97 @@ void paintWaveform(QPainter& painter, const WaveformPainterConfig& config, QSize
   }
 }
 
+std::vector<WaveformColumn> waveformColumns(const WaveformMipmap& mipmap, int channel, std::int64_t start,
+                                            std::int64_t end, const QRectF& area, double pixelRatio) {
+  std::vector<WaveformColumn> columns;
+  const std::int64_t n = end - start;
+  const double width = area.width();
+  if (n < 1 || width <= 0 || pixelRatio <= 0) return columns;
+  const double mid = area.height() / 2;
+  const double frameWidth = width / static_cast<double>(n);
+  // The rasteriser places the outline's points on a grid of 1/64 device pixel (rounded half away from
+  // zero, without a library call per point).
+  const auto snap = [](double v) {
+    // Far outside any canvas (values the peaks should never hold) is as good as the limit.
+    const double scaled = std::clamp(v, -1e9, 1e9) * 64;
+    return static_cast<double>(static_cast<std::int64_t>(scaled >= 0 ? scaled + 0.5 : scaled - 0.5)) / 64;
+  };
+  const auto pointX = [&](std::int64_t i) {
+    return snap((area.left() + static_cast<double>(i) * frameWidth) * pixelRatio);
+  };
+  const auto pointY = [&](double value) { return snap((area.top() + mid - value * mid) * pixelRatio); };
+  // A damaged value (NaN, infinite) draws as silence; the polygon fill drops such points.
+  const auto value = [&](std::int64_t i, int which) {
+    const double v = i < n ? sampleAt(mipmap, start + i, channel, which) : 0.0;
+    return std::isfinite(v) ? v : 0.0;
+  };
+  const double left = snap(area.left() * pixelRatio);
+  const double right = snap(area.right() * pixelRatio);
+  const auto first = static_cast<std::int64_t>(std::ceil(left - 0.5));
+  // The segment of the outline from point i to the next one (the last runs to the middle at the right
+  // edge), moved along as the columns advance.
+  std::int64_t i = 0;
+  double x0 = pointX(0);
+  double x1 = n > 1 ? pointX(1) : right;
+  double upper0 = pointY(value(0, 0));
+  double lower0 = pointY(value(0, 1));
+  double upper1 = pointY(value(1, 0));
+  double lower1 = pointY(value(1, 1));
+  for (std::int64_t c = first;; ++c) {
+    const double x = static_cast<double>(c) + 0.5;
+    if (x >= right) break;
+    if (x < left) continue;
+    while (i + 1 < n && x1 <= x) {
+      ++i;
+      x0 = x1;
+      x1 = i + 1 < n ? pointX(i + 1) : right;
+      upper0 = upper1;
+      lower0 = lower1;
+      upper1 = pointY(value(i + 1, 0));
+      lower1 = pointY(value(i + 1, 1));
+    }
+    const double t = x1 > x0 ? (x - x0) / (x1 - x0) : 0.0;
+    const double upperY = upper0 + (upper1 - upper0) * t;
+    const double lowerY = lower0 + (lower1 - lower0) * t;
+    // Where the two runs cross, the odd-even fill still covers what lies between them.
+    columns.push_back({static_cast<int>(c), std::min(upperY, lowerY), std::max(upperY, lowerY)});
+  }
+  return columns;
+}
+
+void fillWaveformColumns(QImage& image, const WaveformPainterConfig& config, const QRectF& area) {
+  kitLog().fine("repainting waveform columns");
+  if (!config.mipmap || image.format() != QImage::Format_ARGB32_Premultiplied) return;
+  const auto columns = waveformColumns(*config.mipmap, config.channel, config.startFrame, config.endFrame,
+                                       area, image.devicePixelRatio());
+  const QRgb colour = qPremultiply(config.color.rgba());
+  const int alpha = qAlpha(colour);
+  if (alpha == 0) return;
+  const int imageWidth = image.width();
+  const int imageHeight = image.height();
+  const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  auto* const pixels = reinterpret_cast<QRgb*>(image.bits());
+  const int keep = 255 - alpha;
+  const auto over = [keep](int src, int dst) { return src + (dst * keep + 127) / 255; };
+  for (const WaveformColumn& column : columns) {
+    if (column.x < 0 || column.x >= imageWidth) continue;
+    // A row is covered when its centre lies in [top, bottom), as in a fill without antialiasing.
+    const int from = std::max(0, static_cast<int>(std::ceil(column.top - 0.5)));
+    const int to = std::min(imageHeight, static_cast<int>(std::ceil(column.bottom - 0.5)));
+    QRgb* pixel = pixels + from * stride + column.x;
+    if (alpha == 255) {
+      for (int y = from; y < to; ++y, pixel += stride) *pixel = colour;
+      continue;
+    }
+    // Source over, premultiplied.
+    for (int y = from; y < to; ++y, pixel += stride) {
+      const QRgb under = *pixel;
+      *pixel = qRgba(over(qRed(colour), qRed(under)), over(qGreen(colour), qGreen(under)),
+                     over(qBlue(colour), qBlue(under)), over(alpha, qAlpha(under)));
+    }
+  }
+}
+
 ArcSpan knobTrackArc() {
   return {3 * kPi / 4, 3 * kPi / 2};
 }

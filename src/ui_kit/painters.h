@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSizeF>
@@ -47,6 +48,23 @@ struct WaveformPainterConfig {
   }
 };
 void paintWaveform(QPainter& painter, const WaveformPainterConfig& config, QSizeF size);
+
+// The filled outline of one channel, drawn into `area` (logical pixels) of a canvas with `pixelRatio`
+// device pixels per logical one, sampled at the centre of each device pixel column: the extent that
+// filling the path of buildWaveformPath without antialiasing covers there, as [top, bottom) in device
+// pixels. Where the outline lies on the middle line alone, top == bottom.
+struct WaveformColumn {
+  int x = 0;
+  double top = 0;
+  double bottom = 0;
+  friend bool operator==(const WaveformColumn&, const WaveformColumn&) = default;
+};
+std::vector<WaveformColumn> waveformColumns(const WaveformMipmap& mipmap, int channel, std::int64_t start,
+                                            std::int64_t end, const QRectF& area, double pixelRatio);
+// Fills the outline of `config` into `area` (logical pixels) of an ARGB32 premultiplied image, column by
+// column, covering the pixels that fillPath() of the outline without antialiasing covers. Unlike the
+// polygon fill, its cost does not grow with how much the outline zigzags.
+void fillWaveformColumns(QImage& image, const WaveformPainterConfig& config, const QRectF& area);
 
 enum class KnobIndicatorStyle { dot, shortLine, longLine };
 

@@ -5,6 +5,7 @@ vornakit_test(ui_kit_2_formulas_test QT
     ${CMAKE_CURRENT_LIST_DIR}/kit2/main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kit2/formulas_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kit2/view_formulas_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/kit2/waveform_columns_test.cpp
   LIBS vornakit_ui_kit Qt6::Widgets)
 vornakit_test(ui_kit_2_controls_test QT
   SOURCES

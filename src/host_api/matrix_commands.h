@@ -1,0 +1,48 @@
+#pragma once
+// The matrix-scope commands and queries that the clip matrix and the shell's small dialogs send: thin
+// senders over the matrix service's command context. Each builds its request with the context's
+// matrix id and the full address of its target and sends it without waiting (gRPC or host bridge,
+// as the transport was made). Indexes out of the wire's range throw Uint32RangeError; nothing is sent.
+//
+//   auto context = matrixCommandContext(container);
+//   setTrackName(context, "track-1", "Drums");
+//   projectDirQuery(container).then(widget, [](const std::string& dir) { ... });
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host_api/services.h"
+#include "model/matrix.h"
+#include "platform/future.h"
+#include "platform/state_container.h"
+
+namespace generated {
+enum TriggerMatrixAction : int;
+}  // namespace generated
+
+namespace vornakit::host_api {
+
+// The command context of the current instance's matrix service.
+HostCommandContext matrixCommandContext(platform::ProviderContainer& container);
+
+// SetClipName for the clip at `clipIndex` of the slot.
+void setClipName(const HostCommandContext& context, model::SlotAddress slot, std::int64_t clipIndex,
+                 const std::string& name);
+// SetColumnSettings with the settings as JSON text.
+void setColumnSettings(const HostCommandContext& context, std::int64_t columnIndex,
+                       const model::ColumnSettings& settings);
+// SetRowData with the row data as JSON text.
+void setRowData(const HostCommandContext& context, std::int64_t rowIndex, const model::Row& row);
+void setTrackName(const HostCommandContext& context, const std::string& trackId, const std::string& name);
+// ImportFiles with the paths in the given order.
+void importFiles(const HostCommandContext& context, model::SlotAddress slot,
+                 const std::vector<std::string>& files);
+void triggerMatrix(const HostCommandContext& context, generated::TriggerMatrixAction action);
+
+// GetProjectDir for the current matrix: the project directory, empty when the host sends none.
+platform::Future<std::string> projectDirQuery(platform::ProviderContainer& container);
+// GetArrangementInfo for the current matrix: whether the arrangement is clean (false when the host
+// leaves the field unset).
+platform::Future<bool> arrangementIsCleanQuery(platform::ProviderContainer& container);
+
+}  // namespace vornakit::host_api
