@@ -1,22 +1,15 @@
 #include "app/root_view.h"
 
-#include <QPalette>
-#include <QVBoxLayout>
-
-#include "app/routes.h"
-#include "platform/router.h"
+#include "app/main_frame.h"
+#include "app/settings_page.h"
 
 namespace vornakit::app {
 
-QWidget* createRootView(platform::ProviderContainer& container) {
-  auto* root = new QWidget();
-  // The window itself is transparent: the root paints the background.
-  root->setAutoFillBackground(true);
-  auto* layout = new QVBoxLayout(root);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto router = container.read(routerProvider);
-  layout->addWidget(new platform::RouterView(*router, root));
-  return root;
+QWidget* createRootView(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
+                        platform::WindowFacade& window) {
+  MainFrameOptions options;
+  options.openSettings = [&env, &container](QWidget* parent) { openSettingsDialog(env, container, parent); };
+  return new MainFrame(env, container, &window, std::move(options));
 }
 
 }  // namespace vornakit::app

@@ -36,6 +36,7 @@ void step(int number, std::string_view name) {
 struct RunningApp {
   platform::ProviderContainer* container = nullptr;
   platform::WindowFacade* window = nullptr;
+  std::unique_ptr<ui_kit::UiEnvironment> env;
   CommandLineResult commandLine;
   std::shared_ptr<SettingsStore> store;
   platform::Subscription settingsSaving;
@@ -71,7 +72,7 @@ void finishStartup(RunningApp& app) {
   app.windowListener = AppWindowListener::attach(container, *app.window);
 
   step(14, "root view");
-  app.window->setContent(createRootView(container));
+  app.window->setContent(createRootView(*app.env, container, *app.window));
 }
 
 // Step 8: the settings of the store (file or host) replace the defaults before anything saves.
@@ -110,6 +111,8 @@ int runApp(int argc, char** argv, const VornakitEmbeddingChannel* channel) {
   step(2, "ui binding");
   QApplication application(argc, argv);
   ui_kit::registerBundledFonts();
+  RunningApp app;
+  app.env = std::make_unique<ui_kit::UiEnvironment>();
 
   step(3, "error reporter");
   platform::setErrorHandler([](std::exception_ptr e) { reportUncaughtError(e); });
@@ -118,7 +121,6 @@ int runApp(int argc, char** argv, const VornakitEmbeddingChannel* channel) {
   configureLogging();
 
   step(5, "state container");
-  RunningApp app;
   app.container = &platform::installAppContainer(std::make_unique<platform::ProviderContainer>());
 
   step(6, "window manager");
@@ -149,11 +151,17 @@ int runApp(int argc, char** argv, const VornakitEmbeddingChannel* channel) {
   }
 
   const int status = application.exec();
-  // Cancel what is in flight while the application object still exists.
+  // Tear down while the application object still exists: the views first (they use the environment
+  // and the container), then what is in flight.
+  if (QWidget* content = app.window->content()) {
+    app.window->setContent(nullptr);
+    delete content;
+  }
   app.windowListener.reset();
   app.settingsSaving.reset();
   app.store.reset();
   platform::destroyAppContainer();
+  app.env.reset();
   return status;
 }
 

@@ -255,7 +255,9 @@ struct GrpcChannel::Impl {
   bool terminated = false;
 
   void watch(std::shared_ptr<grpc::Channel> watched) {
-    auto last = watched->GetState(false);
+    // A new channel starts idle; comparing with that (not with a first reading) reports a change
+    // that a first call made before this thread ran.
+    grpc_connectivity_state last = GRPC_CHANNEL_IDLE;
     while (!stopWatching.load()) {
       if (!watched->WaitForStateChange(last, std::chrono::system_clock::now() + kStateWatchSlice)) continue;
       const auto now = watched->GetState(false);

@@ -116,8 +116,9 @@ SwitchRow::SwitchRow(UiEnvironment& env, const QString& title, bool value,
                      QWidget* parent)
     : SettingsRow(env, title, new Switch(env, value, onChanged), helpItem, parent),
       switch_(static_cast<Switch*>(trailing())) {
-  setOnTap([onChanged, value] {
-    if (onChanged) onChanged(!value);
+  // The switch may have been given a newer value since this row was built.
+  setOnTap([this, onChanged] {
+    if (onChanged) onChanged(!switch_->value());
   });
 }
 

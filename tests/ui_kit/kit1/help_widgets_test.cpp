@@ -482,6 +482,10 @@ TEST(SmallViews, SwitchRowReportsNegatedOnRowTapAndNewValueOnSwitch) {
   click(&row, Qt::LeftButton, QPointF(20, 20));
   click(row.switchControl());
   EXPECT_EQ(reported, (std::vector<bool>{false, false}));
+  // The owner shows the new value without rebuilding the row: the next tap negates that.
+  row.switchControl()->setValue(false);
+  click(&row, Qt::LeftButton, QPointF(20, 20));
+  EXPECT_EQ(reported.back(), true);
   hover(&row);
   EXPECT_EQ(t.env->hoveredHelp.value()->item->level, 6);
 }

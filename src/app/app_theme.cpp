@@ -1,0 +1,56 @@
+#include "app/app_theme.h"
+
+#include <QDBusConnection>
+#include <QDBusVariant>
+
+#include "app/theme_builder.h"
+#include "host_api/global_state.h"
+#include "ui_kit/app_settings_state.h"
+
+namespace vornakit::app {
+
+SystemAppearanceWatcher::SystemAppearanceWatcher(std::function<void(bool)> onChange, QObject* parent)
+    : QObject(parent), onChange_(std::move(onChange)) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return;
+  connected_ = bus.connect(
+      QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
+      QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("SettingChanged"), this,
+      SLOT(settingChanged(QString, QString, QDBusVariant)));
+}
+
+void SystemAppearanceWatcher::settingChanged(const QString& group, const QString& key,
+                                             const QDBusVariant& value) {
+  if (group != QStringLiteral("org.freedesktop.appearance") || key != QStringLiteral("color-scheme")) return;
+  if (const auto dark = prefersDarkFromPortalValue(value.variant()); dark && onChange_) onChange_(*dark);
+}
+
+AppThemeBinding::AppThemeBinding(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
+                                 std::optional<bool> systemPrefersDark)
+    : env_(env),
+      container_(container),
+      systemDark_(systemPrefersDark ? *systemPrefersDark : readSystemPrefersDark().value_or(false)) {
+  settingsWatch_ = container.listen(ui_kit::settingsStateProvider, [this](const auto&) { apply(); });
+  colorsWatch_ = container.listen(host_api::hostColorSchemeProvider, [this](const auto&) { apply(); });
+  // A fixed preference (tests) does not follow the desktop.
+  if (!systemPrefersDark) {
+    systemWatcher_ =
+        std::make_unique<SystemAppearanceWatcher>([this](bool dark) { setSystemPrefersDark(dark); });
+  }
+  apply();
+}
+
+void AppThemeBinding::setSystemPrefersDark(bool dark) {
+  systemDark_ = dark;
+  apply();
+}
+
+void AppThemeBinding::apply() {
+  const model::Settings& settings = container_.read(ui_kit::settingsStateProvider);
+  const auto& hostColors = container_.read(host_api::hostColorSchemeProvider);
+  const auto brightness = brightnessFor(settings.main.themeMode, systemDark_);
+  env_.settings.set(ui_kit::uiSettingsFrom(settings));
+  env_.theme.set(buildAppTheme(settings, brightness, hostColors, seedColorFor(settings.main.colorScheme)));
+}
+
+}  // namespace vornakit::app

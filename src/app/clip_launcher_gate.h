@@ -1,0 +1,81 @@
+#pragma once
+// The clip-launcher page's gate: it keeps the instance's services alive (which subscribes them to the
+// host's updates) and shows "Checking if matrix exists..." until the host says whether the instance
+// has a matrix, then the create prompt or the matrix page. No state of its own, no time-out.
+//
+// The sequence picker button of the clip launcher's toolbar lives here as well.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+#include "model/matrix_sequencer.h"
+#include "platform/state_container.h"
+#include "platform/subscription.h"
+#include "ui_kit/ui_environment.h"
+
+class QStackedLayout;
+
+namespace vornakit::app {
+
+inline constexpr const char* kCheckingMatrixText = "Checking if matrix exists...";
+
+enum class ClipLauncherGateState { checking, missing, present };
+
+// What the gate shows for a value of matrixExistsProvider.
+ClipLauncherGateState clipLauncherGateState(const std::optional<bool>& matrixExists);
+
+class ClipLauncherGateView : public QWidget {
+ public:
+  // `buildMatrixPage` makes the matrix page each time the host reports a matrix; without it the page
+  // is a stand-in that names it.
+  ClipLauncherGateView(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
+                       std::function<QWidget*()> buildMatrixPage = {}, QWidget* parent = nullptr);
+
+  ClipLauncherGateState state() const { return state_; }
+  QWidget* content() const { return content_; }
+
+ private:
+  void showState(ClipLauncherGateState state);
+
+  ui_kit::UiEnvironment& env_;
+  platform::ProviderContainer& container_;
+  std::function<QWidget*()> buildMatrixPage_;
+  ClipLauncherGateState state_ = ClipLauncherGateState::checking;
+  QPointer<QWidget> content_;
+  QStackedLayout* stack_;
+  platform::Subscription instanceService_;
+  platform::Subscription matrixService_;
+  platform::Subscription matrixExists_;
+};
+
+// The picker's text: the active sequence's name, its createdAt text when it has no name, "-" when
+// there is no active id or no sequence with it.
+QString sequencePickerLabel(const model::MatrixSequencer& sequencer,
+                            const std::optional<std::string>& activeId);
+
+// A left-aligned button with the active sequence; a click opens the "Sequences" dialog, 500 wide.
+class SequencePickerButton : public QPushButton {
+ public:
+  SequencePickerButton(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
+                       std::optional<std::string> activeSequenceId, QWidget* parent = nullptr);
+  void setActiveSequenceId(std::optional<std::string> id);
+  // The open dialog, null when none is open.
+  QWidget* dialog() const { return dialog_; }
+
+ private:
+  void refresh();
+  void openDialog();
+
+  ui_kit::UiEnvironment& env_;
+  platform::ProviderContainer& container_;
+  std::optional<std::string> activeId_;
+  QPointer<QWidget> dialog_;
+  platform::Subscription sequencerWatch_;
+};
+
+}  // namespace vornakit::app

@@ -1,0 +1,123 @@
+#pragma once
+// The custom title bar of the main frame: window controls, view and theme toggles, refresh, undo and
+// redo, the quick theme switcher on the left; the page's extra items, MIDI panic, save, the
+// arrangement transport, help and the instance info on the right; the page's title view, the
+// connection notice or the shimmering logo in the centre. Also the per-page contribution to it.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QKeySequence>
+#include <QPointer>
+#include <QWidget>
+
+#include "app/routes.h"
+#include "model/app_settings.h"
+#include "platform/state_container.h"
+#include "platform/subscription.h"
+#include "platform/window_facade.h"
+#include "ui_kit/help_item.h"
+#include "ui_kit/ui_environment.h"
+
+namespace vornakit::app {
+
+struct HistoryEntry {
+  QString label;
+  std::function<void()> action;
+};
+
+// A key without modifiers (or the platform's undo and redo keys) that raises an intent.
+struct KeyBinding {
+  enum class Match { key, undo, redo };
+  Match match = Match::key;
+  int key = 0;  // Qt::Key for Match::key
+  bool repeats = false;
+  std::string intent;
+};
+
+// What a page adds to the frame.
+struct TitleBarContribution {
+  std::optional<HistoryEntry> undo;
+  std::optional<HistoryEntry> redo;
+  std::function<QWidget*()> titleView;  // empty: no title view of its own
+  std::vector<std::function<QWidget*()>> extraItems;
+  bool showToolbarToggle = false;
+  std::vector<KeyBinding> shortcuts;
+  std::map<std::string, std::function<void()>> actions;
+};
+
+// The actions that the clip matrix page defines for its F2, E, Q, O and A keys (keyed "F2", "E", ...);
+// the page fills it while it is shown.
+struct ClipLauncherIntents {
+  std::map<std::string, std::function<void()>> actions;
+  void run(const std::string& key) const {
+    if (auto it = actions.find(key); it != actions.end() && it->second) it->second();
+  }
+};
+extern const platform::Provider<std::shared_ptr<ClipLauncherIntents>> clipLauncherIntentsProvider;
+
+// The clip launcher's contribution, from the matrix state holders.
+TitleBarContribution clipLauncherContribution(ui_kit::UiEnvironment& env,
+                                              platform::ProviderContainer& container);
+// The contribution of a page location (none but the clip launcher contributes).
+TitleBarContribution contributionFor(const PageLocation& location, ui_kit::UiEnvironment& env,
+                                     platform::ProviderContainer& container);
+
+// The clip launcher's status notices.
+inline constexpr const char* kOfflineClipsText = "Attention: Some clips are offline!";
+inline constexpr const char* kTempoDetectionHint =
+    "If you record a clip now, Rondelay will initiate a tempo detection recording!";
+enum class StatusIndicator { none, offlineClips, tempoDetectionHint };
+StatusIndicator clipLauncherStatusIndicator(platform::ProviderContainer& container);
+ui_kit::HelpItem tempoDetectionHintHelp();
+
+// Theme mode after a press of the theme-mode control: system, light, dark, system.
+model::AppThemeMode nextThemeMode(model::AppThemeMode mode);
+// The dim control: from exactly 1.0 to the larger of dimOpacity and 0.2, else back to 1.0.
+double dimmedOpacity(double currentOpacity, double dimOpacity);
+// "2.3.0 #5"; empty while no host information has arrived.
+QString instanceInfoText(platform::ProviderContainer& container);
+
+struct FrameDialogs {
+  std::function<void()> openSettings;
+  std::function<void()> openInstancePicker;
+  std::function<void()> openAbout;
+};
+
+class TitleBar : public QWidget {
+ public:
+  // `window` may be null (no window controls act then).
+  TitleBar(ui_kit::UiEnvironment& env, platform::ProviderContainer& container, platform::WindowFacade* window,
+           FrameDialogs dialogs, QWidget* parent = nullptr);
+
+  // The control with this help key ("title-bar/undo", ...); null when absent.
+  QWidget* control(const QString& helpKey) const;
+  // Every control with a help item, left group, then right group, in order.
+  std::vector<QWidget*> controls() const;
+  QWidget* titleView() const { return titleView_; }
+  QWidget* toolbarToggle() const { return toolbarToggle_; }
+  const TitleBarContribution& contribution() const { return contribution_; }
+  // Rebuilds now (it also rebuilds by itself after any change it watches).
+  void rebuild();
+
+ private:
+  void scheduleRebuild();
+  QWidget* buildTitleView(QWidget* parent);
+  void watch();
+
+  ui_kit::UiEnvironment& env_;
+  platform::ProviderContainer& container_;
+  QPointer<platform::WindowFacade> window_;
+  FrameDialogs dialogs_;
+  TitleBarContribution contribution_;
+  QPointer<QWidget> content_;
+  QPointer<QWidget> titleView_;
+  QPointer<QWidget> toolbarToggle_;
+  std::vector<QPointer<QWidget>> controls_;
+  bool rebuildPending_ = false;
+  std::vector<platform::Subscription> watches_;
+};
+
+}  // namespace vornakit::app

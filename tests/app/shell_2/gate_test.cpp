@@ -1,0 +1,153 @@
+// The clip-launcher gate against the test host: "Checking if matrix exists..." until the host says,
+// then the create prompt (whose button asks the host for a matrix) or the matrix page; the services
+// live as long as the gate. And the sequence picker button of the toolbar.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+
+#include "app/clip_launcher_gate.h"
+#include "app/missing_matrix_view.h"
+#include "app/unavailable_view.h"
+#include "generated/commands.pb.h"
+#include "generated/matrix_updates.pb.h"
+#include "host_api/connection/connection_test_support.h"
+#include "host_api/matrix_state.h"
+#include "host_api/service_providers.h"
+#include "shell_2_support.h"
+#include "ui_kit/shell_views.h"
+#include "ui_kit/small_views.h"
+
+namespace vornakit::app::testing {
+namespace {
+
+generated::GetOccasionalMatrixUpdatesReply matrixExists(bool exists) {
+  generated::GetOccasionalMatrixUpdatesReply reply;
+  reply.add_matrixupdates()->set_matrixexists(exists);
+  return reply;
+}
+
+using host_api::testing::LogCapture;
+
+TEST(ClipLauncherGate, StateFollowsMatrixExists) {
+  EXPECT_EQ(clipLauncherGateState(std::nullopt), ClipLauncherGateState::checking);
+  EXPECT_EQ(clipLauncherGateState(false), ClipLauncherGateState::missing);
+  EXPECT_EQ(clipLauncherGateState(true), ClipLauncherGateState::present);
+}
+
+TEST(ClipLauncherGate, ChecksThenPromptsThenShowsTheMatrixWithoutNavigation) {
+  LogCapture log;
+  test::TestHost host;
+  auto overrides = grpcTo(host);
+  overrides.push_back(
+      host_api::currentInstanceKeyProvider.overrideWithValue(std::optional<std::string>("5")));
+  platform::ProviderContainer container(overrides);
+  auto env = ui_kit::UiEnvironment::forTests();
+  int matrixPages = 0;
+  auto gate = std::make_unique<ClipLauncherGateView>(*env, container, [&]() -> QWidget* {
+    ++matrixPages;
+    return new UnavailableView(*env, QStringLiteral("Matrix page"));
+  });
+  gate->resize(600, 400);
+  gate->show();
+
+  auto* status = dynamic_cast<ui_kit::StatusPanel*>(gate->content());
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->text(), "Checking if matrix exists...");
+  EXPECT_TRUE(status->showsProgress());
+  // Both services are built and subscribed while the gate is shown.
+  ASSERT_TRUE(waitUntil([&] {
+    return !host.openStreams("GetOccasionalMatrixUpdates").empty() &&
+           !host.openStreams("GetOccasionalInstanceUpdates").empty();
+  }));
+
+  // Other matrix updates leave the gate waiting.
+  generated::GetOccasionalMatrixUpdatesReply tempo;
+  tempo.add_matrixupdates()->set_tempo(99.0);
+  host.push("GetOccasionalMatrixUpdates", tempo);
+  pumpFor(std::chrono::milliseconds(150));
+  EXPECT_EQ(gate->state(), ClipLauncherGateState::checking);
+
+  host.push("GetOccasionalMatrixUpdates", matrixExists(false));
+  ASSERT_TRUE(waitUntil([&] { return gate->state() == ClipLauncherGateState::missing; }));
+  auto* prompt = dynamic_cast<MissingMatrixView*>(gate->content());
+  ASSERT_NE(prompt, nullptr);
+  QTest::mouseClick(prompt->createButton(), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([&] { return host.callCount("TriggerMatrix") == 1; }));
+  const auto sent = host.calls("TriggerMatrix")[0].as<generated::TriggerMatrixRequest>();
+  EXPECT_EQ(sent.matrixid(), 5u);
+  EXPECT_EQ(sent.action(), generated::TRIGGER_MATRIX_ACTION_CREATE_MATRIX);
+
+  host.push("GetOccasionalMatrixUpdates", matrixExists(true));
+  ASSERT_TRUE(waitUntil([&] { return gate->state() == ClipLauncherGateState::present; }));
+  EXPECT_EQ(dynamic_cast<UnavailableView*>(gate->content())->name(), "Matrix page");
+  // A repeated report does not rebuild the page.
+  host.push("GetOccasionalMatrixUpdates", matrixExists(true));
+  pumpFor(std::chrono::milliseconds(150));
+  EXPECT_EQ(matrixPages, 1);
+
+  EXPECT_EQ(log.count("Disposing matrix service"), 0u);
+  gate.reset();
+  ASSERT_TRUE(waitUntil([&] { return log.count("Disposing matrix service") == 1; }));
+  EXPECT_EQ(log.count("Disposing instance service"), 1u);
+}
+
+TEST(ClipLauncherGate, ThePromptTellsWhatIsMissing) {
+  platform::ProviderContainer container;
+  container.set(host_api::matrixExistsProvider, std::optional<bool>(false));
+  auto env = ui_kit::UiEnvironment::forTests();
+  ClipLauncherGateView gate(*env, container);
+  ASSERT_NE(dynamic_cast<MissingMatrixView*>(gate.content()), nullptr);
+  QStringList texts;
+  for (auto* label : gate.content()->findChildren<QLabel*>()) texts << label->text();
+  EXPECT_TRUE(texts.contains("This Vornakit instance doesn't have a Rondelay Matrix yet."))
+      << texts.join("|").toStdString();
+  EXPECT_TRUE(texts.contains("Press the following button to create one!")) << texts.join("|").toStdString();
+  // Without a matrix page of its own the gate names the page that waits.
+  container.set(host_api::matrixExistsProvider, std::optional<bool>(true));
+  pumpFor(std::chrono::milliseconds(20));
+  auto* page = dynamic_cast<UnavailableView*>(gate.content());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->text(), "Clip matrix\nNot available yet.");
+}
+
+model::MatrixSequence sequence(const char* id, std::optional<std::string> name, const char* createdAt) {
+  model::MatrixSequence s;
+  s.id = id;
+  s.info.name = std::move(name);
+  s.info.createdAt = createdAt;
+  return s;
+}
+
+TEST(SequencePicker, LabelIsTheNameElseTheCreationTimeElseADash) {
+  model::MatrixSequencer sequencer;
+  sequencer.sequences = {sequence("a", "Verse run", "2026-01-02 10:00"),
+                         sequence("b", std::nullopt, "2026-01-03 11:30")};
+  EXPECT_EQ(sequencePickerLabel(sequencer, std::string("a")), "Verse run");
+  EXPECT_EQ(sequencePickerLabel(sequencer, std::string("b")), "2026-01-03 11:30");
+  EXPECT_EQ(sequencePickerLabel(sequencer, std::nullopt), "-");
+  EXPECT_EQ(sequencePickerLabel(sequencer, std::string("removed")), "-");
+}
+
+TEST(SequencePicker, FollowsTheSequencerAndOpensTheSequencesDialog) {
+  platform::ProviderContainer container;
+  model::MatrixSequencer sequencer;
+  sequencer.sequences = {sequence("a", "Verse run", "t")};
+  container.set(host_api::matrixSequencerProvider, sequencer);
+  auto env = ui_kit::UiEnvironment::forTests();
+  QWidget window;
+  auto* button = new SequencePickerButton(*env, container, std::string("a"), &window);
+  window.show();
+  EXPECT_EQ(button->text(), "Verse run");
+  container.set(host_api::matrixSequencerProvider, model::MatrixSequencer{});
+  EXPECT_EQ(button->text(), "-");
+  QTest::mouseClick(button, Qt::LeftButton);
+  auto* dialog = dynamic_cast<ui_kit::DialogPanel*>(button->dialog());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "Sequences");
+  EXPECT_EQ(dialog->width(), 500);
+  dialog->reject();
+}
+
+}  // namespace
+}  // namespace vornakit::app::testing
