@@ -171,26 +171,13 @@ std::vector<platform::Override> grpcAppOverrides(const test::TestHost& host) {
   return overrides;
 }
 
-const char* const kStreams[] = {"GetOccasionalRondelayEngineUpdates",
-                                "GetOccasionalMatrixUpdates",
-                                "GetContinuousMatrixUpdates",
-                                "GetOccasionalColumnUpdates",
-                                "GetContinuousColumnUpdates",
-                                "GetOccasionalTrackUpdates",
-                                "GetOccasionalRowUpdates",
-                                "GetOccasionalSlotUpdates",
-                                "GetContinuousSlotUpdates",
-                                "GetOccasionalClipUpdates",
-                                "GetOccasionalInstanceUpdates",
-                                "GetOccasionalUnitUpdates",
-                                "GetOccasionalGlobalUpdates"};
 
 TEST(EndToEnd, TheGrpcStreamsDriveTheAppState) {
   ErrorCapture errors;
   test::TestHost host;
   ProviderContainer container(grpcAppOverrides(host));
   Services services(container);
-  for (const char* stream : kStreams) ASSERT_TRUE(host.waitForOpenStreams(stream, 1)) << stream;
+  for (const auto& stream : testing::kAllStreams) ASSERT_TRUE(host.waitForOpenStreams(stream, 1)) << stream;
 
   driveTheAppState(container, [&host](const Message& reply) {
     EXPECT_EQ(host.pushBytes(streamMethod(reply), reply.SerializeAsString()), 1u) << streamMethod(reply);

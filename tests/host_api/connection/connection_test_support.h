@@ -28,6 +28,14 @@
 
 namespace vornakit::host_api::testing {
 
+// The thirteen update streams of the service, in the order the services open them.
+inline const std::vector<std::string> kAllStreams = {
+    "GetOccasionalRondelayEngineUpdates", "GetOccasionalMatrixUpdates",   "GetContinuousMatrixUpdates",
+    "GetOccasionalColumnUpdates",         "GetContinuousColumnUpdates",   "GetOccasionalTrackUpdates",
+    "GetOccasionalRowUpdates",            "GetOccasionalSlotUpdates",     "GetContinuousSlotUpdates",
+    "GetOccasionalClipUpdates",           "GetOccasionalInstanceUpdates", "GetOccasionalUnitUpdates",
+    "GetOccasionalGlobalUpdates"};
+
 inline bool waitUntil(const std::function<bool()>& done,
                       std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
   QElapsedTimer timer;

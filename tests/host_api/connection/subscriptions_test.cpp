@@ -82,19 +82,6 @@ const std::vector<std::string> kMatrixStreamsInOrder = {"GetOccasionalRondelayEn
                                                         "GetContinuousSlotUpdates",
                                                         "GetOccasionalClipUpdates"};
 
-const std::vector<std::string> kAllStreams = {"GetOccasionalRondelayEngineUpdates",
-                                              "GetOccasionalMatrixUpdates",
-                                              "GetContinuousMatrixUpdates",
-                                              "GetOccasionalColumnUpdates",
-                                              "GetContinuousColumnUpdates",
-                                              "GetOccasionalTrackUpdates",
-                                              "GetOccasionalRowUpdates",
-                                              "GetOccasionalSlotUpdates",
-                                              "GetContinuousSlotUpdates",
-                                              "GetOccasionalClipUpdates",
-                                              "GetOccasionalInstanceUpdates",
-                                              "GetOccasionalUnitUpdates",
-                                              "GetOccasionalGlobalUpdates"};
 
 std::vector<std::string> linesStartingWith(const LogCapture& log, const std::string& prefix) {
   std::vector<std::string> out;
