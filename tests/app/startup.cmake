@@ -10,3 +10,8 @@ vornakit_test(app_startup_process_test
   LIBS vornakit_test_support Qt6::Core GTest::gtest_main)
 target_compile_definitions(app_startup_process_test PRIVATE VORNAKIT_APP_EXE="$<TARGET_FILE:vornakit-app>")
 add_dependencies(app_startup_process_test vornakit-app)
+
+# A host that gives no callback: the start-up ends with status 1 instead of living on without a window.
+vornakit_test(app_startup_embedded_failure_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/startup/startup_embedded_failure_test.cpp
+  LIBS vornakit_app vornakit_test_support GTest::gtest_main)
