@@ -3,7 +3,6 @@
 #include <QStackedLayout>
 
 #include "app/missing_matrix_view.h"
-#include "app/theme_palette.h"
 #include "app/unavailable_view.h"
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
@@ -92,7 +91,6 @@ void SequencePickerButton::openDialog() {
   auto* list = new UnavailableView(env_, QStringLiteral("Sequences list"));
   auto* dialog = new ui_kit::DialogPanel(env_, QStringLiteral("Sequences"), list, {}, window(), 500);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  applyThemePalette(dialog, env_.currentTheme());
   dialog_ = dialog;
   dialog->open();
 }

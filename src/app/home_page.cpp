@@ -58,11 +58,6 @@ QWidget* buildHomeContent(ui_kit::UiEnvironment& env, platform::ProviderContaine
   welcome.title = QString::fromLatin1(kWelcomeHeadline);
   welcome.body = QString::fromLatin1(kWelcomeText);
   auto* panel = new ui_kit::MessagePanel(env, std::move(welcome), page);
-  // The panel's column sits in an aligned layout item, which takes the one-line height of a wrapped
-  // text: give it the height its width needs.
-  if (QWidget* text = panel->column(); text && text->layout()) {
-    text->setMinimumHeight(text->layout()->totalHeightForWidth(text->minimumWidth()));
-  }
   column->addWidget(panel);
   column->addSpacing(15);
 
@@ -186,15 +181,7 @@ InstanceListView::InstanceListView(ui_kit::UiEnvironment& env, platform::Provide
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   instancesWatch_ = container.listen(host_api::instancesProvider, [this](const auto&) { rebuild(); });
-  keyWatch_ = container.listen(host_api::currentInstanceKeyProvider, [this, layout](const auto&) {
-    // The list takes its selected key when it is made.
-    if (list_) {
-      layout->removeWidget(list_);
-      list_->deleteLater();
-      list_ = nullptr;
-    }
-    rebuild();
-  });
+  keyWatch_ = container.listen(host_api::currentInstanceKeyProvider, [this](const auto&) { rebuild(); });
   rebuild();
 }
 

@@ -4,7 +4,6 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QGraphicsEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,7 +21,6 @@
 #include "app/nav_bar.h"
 #include "app/notification_toast.h"
 #include "app/startup_gate_view.h"
-#include "app/theme_palette.h"
 #include "app/title_bar.h"
 #include "app/window_state.h"
 #include "host_api/connection_providers.h"
@@ -30,6 +28,7 @@
 #include "host_api/service_providers.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/small_views.h"
+#include "ui_kit/styling.h"
 #include "ui_kit/styling_views.h"
 
 namespace vornakit::app {
@@ -90,12 +89,6 @@ MainFrame::MainFrame(ui_kit::UiEnvironment& env, platform::ProviderContainer& co
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   column->addWidget(new ui_kit::TitleBarArea(env, titleBar_, &recordingScheduled_));
-  // Qt cannot paint a graphics effect inside another one (the pulsating transport buttons have their
-  // own): the area's opacity effect is only switched on while it dims the bar.
-  watches_.push_back(env.titleBarAreaActive.listen([this](bool active) {
-    if (auto* effect = titleBar_->graphicsEffect()) effect->setEnabled(!active);
-  }));
-  if (auto* effect = titleBar_->graphicsEffect()) effect->setEnabled(!env.titleBarAreaActive.value());
   auto* body = new QHBoxLayout;
   body->setContentsMargins(0, 0, 0, 0);
   body->setSpacing(0);
@@ -124,7 +117,7 @@ MainFrame::~MainFrame() {
 void MainFrame::applySettings() {
   navBar_->setVisible(container_.read(ui_kit::settingsStateProvider).main.showNavBar);
   const auto& theme = env_.currentTheme();
-  applyThemePalette(this, theme);
+  ui_kit::applyThemePalette(this, theme);
   if (window_) window_->setBackgroundColor(theme.background);
   update();
 }

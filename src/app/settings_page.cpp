@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "app/theme_builder.h"
-#include "app/theme_palette.h"
 #include "app/unavailable_view.h"
 #include "host_api/global_state.h"
 #include "model/json_io.h"
@@ -21,6 +20,7 @@
 #include "ui_kit/settings_rows.h"
 #include "ui_kit/shell_views.h"
 #include "ui_kit/small_views.h"
+#include "ui_kit/styling.h"
 #include "ui_kit/value_fields.h"
 
 namespace vornakit::app {
@@ -285,8 +285,8 @@ void SettingsSectionView::refresh(bool all) {
 SettingsPage::SettingsPage(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
                            QWidget* parent)
     : QWidget(parent), env_(env) {
-  applyThemePalette(this, env.currentTheme());
-  lookWatch_ = env.watchLook([this] { applyThemePalette(this, env_.currentTheme()); });
+  ui_kit::applyThemePalette(this, env.currentTheme());
+  lookWatch_ = env.watchLook([this] { ui_kit::applyThemePalette(this, env_.currentTheme()); });
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
@@ -342,7 +342,6 @@ QWidget* openSettingsDialog(ui_kit::UiEnvironment& env, platform::ProviderContai
   auto* page = new SettingsPage(env, container);
   page->setMinimumHeight(500);
   auto* dialog = new ui_kit::DialogPanel(env, QStringLiteral("Settings"), page, {}, parent, 800);
-  applyThemePalette(dialog, env.currentTheme());
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->open();
   return dialog;

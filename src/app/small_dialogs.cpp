@@ -2,7 +2,6 @@
 
 #include <QFileDialog>
 
-#include "app/theme_palette.h"
 #include "generated/commands.pb.h"
 #include "host_api/matrix_commands.h"
 #include "host_api/matrix_grid.h"
@@ -68,10 +67,9 @@ platform::Future<std::optional<QString>> askForText(ui_kit::UiEnvironment& env, 
                                                     const QString& currentText, const QString& title) {
   platform::Promise<std::optional<QString>> promise;
   auto future = promise.future();
-  auto* dialog = ui_kit::TextEntryDialog::open(
-      env, title, currentText, view,
-      [promise](std::optional<QString> text) { promise.setValue(std::move(text)); });
-  applyThemePalette(dialog, env.currentTheme());
+  ui_kit::TextEntryDialog::open(env, title, currentText, view, [promise](std::optional<QString> text) {
+    promise.setValue(std::move(text));
+  });
   return future;
 }
 
@@ -83,7 +81,6 @@ platform::Future<std::optional<QString>> chooseOption(ui_kit::UiEnvironment& env
   auto future = promise.future();
   auto* dialog = new ui_kit::ChoiceDialog(env, title, message, std::move(options), view);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  applyThemePalette(dialog, env.currentTheme());
   QObject::connect(dialog, &QDialog::finished, dialog,
                    [dialog, promise](int) { promise.setValue(dialog->chosen()); });
   dialog->open();

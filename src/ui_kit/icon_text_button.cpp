@@ -1,5 +1,6 @@
 #include "ui_kit/icon_text_button.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include <QCursor>
@@ -140,6 +141,14 @@ MenuButton::MenuButton(UiEnvironment& env, IconTextButtonConfig config, std::vec
 
 QMenu* MenuButton::buildMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
+  UiEnvironment* env = &environment();
+  // The help of the entry under the pointer, published while the menu is open.
+  auto published = std::make_shared<std::optional<HelpItem>>();
+  auto publish = [env, published](const std::optional<HelpItem>& item) {
+    if (*published) env->publishHoveredHelp(*published, false);
+    *published = item;
+    if (item) env->publishHoveredHelp(item, true);
+  };
   for (const MenuEntry& entry : entries_) {
     QAction* action = menu->addAction(entry.label);
     if (entry.checked) {
@@ -147,7 +156,11 @@ QMenu* MenuButton::buildMenu(QWidget* parent) {
       action->setChecked(*entry.checked);
     }
     if (entry.action) QObject::connect(action, &QAction::triggered, menu, [run = entry.action] { run(); });
+    std::optional<HelpItem> help;
+    if (entry.helpItem) help = mergeHelpItem(HelpItem::titledOnly(entry.label), entry.helpItem);
+    QObject::connect(action, &QAction::hovered, menu, [publish, help] { publish(help); });
   }
+  QObject::connect(menu, &QMenu::aboutToHide, menu, [publish] { publish(std::nullopt); });
   return menu;
 }
 

@@ -56,6 +56,7 @@ class IconTextButton : public QWidget {
   QSize minimumSizeHint() const override;
 
  protected:
+  UiEnvironment& environment() const { return env_; }
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
@@ -83,7 +84,8 @@ struct MenuEntry {
   std::optional<bool> checked;  // present: the entry shows a check mark state
 };
 
-// A button that opens a menu of entries and runs the chosen entry's action.
+// A button that opens a menu of entries and runs the chosen entry's action. The hovered entry's help
+// (titled with its label) is the hovered help while the menu is open.
 class MenuButton : public IconTextButton {
  public:
   MenuButton(UiEnvironment& env, IconTextButtonConfig config, std::vector<MenuEntry> entries,

@@ -59,13 +59,16 @@ MessagePanel::MessagePanel(UiEnvironment& env, MessagePanelConfig config, QWidge
     natural = std::max(natural, static_cast<int>(std::ceil(document.idealWidth())) + 2);
   }
   column_->setFixedWidth(std::min(500, natural));
-  if (config.centred) {
-    outer->addStretch(1);
-    outer->addWidget(column_, 0, Qt::AlignHCenter);
-    outer->addStretch(1);
-  } else {
-    outer->addWidget(column_, 0, Qt::AlignHCenter | Qt::AlignTop);
-  }
+  // Centred by stretches, not by an aligned item: an aligned item gets its one-line size hint, which cuts
+  // a wrapped body to one line.
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addStretch(1);
+  row->addWidget(column_);
+  row->addStretch(1);
+  if (config.centred) outer->addStretch(1);
+  outer->addLayout(row);
+  outer->addStretch(1);
   setHelpItemOf(env, this, config.help);
 }
 

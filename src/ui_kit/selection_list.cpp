@@ -100,6 +100,11 @@ SelectionListView::SelectionListView(UiEnvironment& env, SelectionListSpec spec,
   logic_.open(spec_.initialKey);
   rebuildEntries();
   search_->setFocus();
+  revealInitialEntry();
+}
+
+void SelectionListView::revealInitialEntry() {
+  // Once the list has been laid out.
   pending_ = env_.clock().schedule(kOpenScrollDelay, [this] {
     if (auto p = logic_.highlightedPosition()) logic_.ensureEntryVisible(*p, 0.5);
     syncScroll();
@@ -121,9 +126,21 @@ void SelectionListView::setSpec(SelectionListSpec spec) {
     if (extra && extra->parent() != this) delete extra;
   }
   spec.extraSearchLineViews = spec_.extraSearchLineViews;
+  // A new initial key selects its entry as on opening; the same one leaves the user's highlight alone.
+  const bool newInitialKey = spec.initialKey != spec_.initialKey;
   spec_ = std::move(spec);
-  if (!logic_.setValues(keys(), spec_.matches)) return;
-  rebuildEntries();
+  const bool newValues = logic_.setValues(keys(), spec_.matches);
+  if (newInitialKey) logic_.setHighlightedKey(spec_.initialKey);
+  if (newValues) {
+    rebuildEntries();
+  } else if (newInitialKey) {
+    refreshHighlight();
+  }
+  if (newInitialKey) {
+    revealInitialEntry();
+    return;
+  }
+  if (!newValues) return;
   afterFrame([this] {
     logic_.ensureEntryVisible(logic_.highlightedPosition().value_or(0));
     syncScroll();

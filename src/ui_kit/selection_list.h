@@ -99,7 +99,8 @@ class SelectionListView : public QWidget {
   ~SelectionListView() override;
 
   // New values; when their keys differ from the previous ones the list is filtered again and the
-  // highlighted entry (the first when none) is made visible after the frame.
+  // highlighted entry (the first when none) is made visible after the frame. A different initial key is
+  // highlighted and made visible as on opening.
   void setSpec(SelectionListSpec spec);
 
   const SelectionListLogic& logic() const { return logic_; }
@@ -122,6 +123,7 @@ class SelectionListView : public QWidget {
   void refreshHighlight();
   void rebuildDetail();
   void syncScroll();
+  void revealInitialEntry();
   void afterFrame(std::function<void()> action);
   void entryHovered(SelectionListEntry* entry, bool hovered);
   void entryTapped(SelectionListEntry* entry);

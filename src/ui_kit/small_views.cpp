@@ -36,19 +36,6 @@ QVBoxLayout* fillLayout(QWidget* owner, QWidget* child) {
   return layout;
 }
 
-// Dialogs take the theme's colours: their texts are drawn for the theme, not for the platform's palette.
-void applyDialogTheme(UiEnvironment& env, QWidget* dialog) {
-  const auto& colors = env.currentTheme().colors;
-  QPalette palette = dialog->palette();
-  palette.setColor(QPalette::Window, colors.surfaceContainerHigh);
-  palette.setColor(QPalette::WindowText, colors.onSurface);
-  palette.setColor(QPalette::Button, colors.surfaceContainerHigh);
-  palette.setColor(QPalette::ButtonText, colors.primary);
-  palette.setColor(QPalette::Link, colors.primary);
-  dialog->setPalette(palette);
-  dialog->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 FeatureStatusBadgeView::FeatureStatusBadgeView(UiEnvironment& env, FeatureStatus status, QWidget* parent)
@@ -84,7 +71,7 @@ DialogFrame::DialogFrame(UiEnvironment& env, const std::optional<QString>& title
                          std::vector<DialogAction> actions, QWidget* parent, int width)
     : QDialog(parent), content_(content) {
   setModal(true);
-  applyDialogTheme(env, this);
+  applyThemePalette(this, env.currentTheme());
   if (title) setWindowTitle(*title);
   auto* layout = new QVBoxLayout(this);
   if (title) {
@@ -356,7 +343,7 @@ ChoiceDialog::ChoiceDialog(UiEnvironment& env, const QString& title, const QStri
                            std::vector<DialogChoice> choices, QWidget* parent)
     : QDialog(parent) {
   setModal(true);
-  applyDialogTheme(env, this);
+  applyThemePalette(this, env.currentTheme());
   setWindowTitle(title);
   auto* layout = new QVBoxLayout(this);
   auto* heading = makePlainLabel(env, title, env.currentTheme().text.title, this);

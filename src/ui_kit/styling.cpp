@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include <QPalette>
+
 namespace vornakit::ui_kit {
 
 namespace {
@@ -197,6 +199,23 @@ HorizontalGradient playCursorGradient(const QColor& start, double fraction, Brig
                              {after, cursor},
                              {after, start},
                              {1, start}}};
+}
+
+void applyThemePalette(QWidget* widget, const Theme& theme) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, theme.colors.surfaceContainerLow);
+  palette.setColor(QPalette::WindowText, theme.colors.onSurface);
+  palette.setColor(QPalette::Base, theme.colors.surfaceContainerLow);
+  palette.setColor(QPalette::AlternateBase, theme.colors.surfaceContainer);
+  palette.setColor(QPalette::Text, theme.colors.onSurface);
+  palette.setColor(QPalette::Button, theme.colors.surfaceContainerHigh);
+  palette.setColor(QPalette::ButtonText, theme.colors.onSurface);
+  palette.setColor(QPalette::Highlight, theme.colors.primary);
+  palette.setColor(QPalette::HighlightedText, theme.colors.onPrimary);
+  palette.setColor(QPalette::PlaceholderText, theme.colors.onSurfaceVariant);
+  palette.setColor(QPalette::Link, theme.colors.primary);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
 }
 
 }  // namespace vornakit::ui_kit

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QLinearGradient>
 #include <QRectF>
+#include <QWidget>
 
 #include "ui_kit/theme.h"
 #include "ui_kit/ui_environment.h"
@@ -63,5 +64,9 @@ struct HorizontalGradient {
 HorizontalGradient progressFillGradient(const QColor& color, double fraction);
 // Base, a trail over the last tenth, a sharp 0.01-wide cursor at the fraction, base after it.
 HorizontalGradient playCursorGradient(const QColor& start, double fraction, Brightness cellColorBrightness);
+
+// The theme's colours as the widget's palette, background filled: for windows of their own (dialogs)
+// that do not inherit the main frame's colours.
+void applyThemePalette(QWidget* widget, const Theme& theme);
 
 }  // namespace vornakit::ui_kit

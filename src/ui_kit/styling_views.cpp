@@ -146,7 +146,10 @@ bool TitleBarArea::showsRecordingHighlight() const {
 }
 
 void TitleBarArea::refresh() {
+  // Qt cannot paint an effect inside another one (the pulsing buttons in the bar have their own): the
+  // opacity effect is only on while it dims.
   effect_->setOpacity(childOpacity());
+  effect_->setEnabled(!env_.titleBarAreaActive.value());
   if (showsRecordingHighlight()) {
     if (!pulse_.active()) {
       pulse_ = env_.blinkClock().listen([this](double phase) {

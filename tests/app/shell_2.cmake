@@ -3,7 +3,6 @@
 vornakit_test(app_shell_2_test QT
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/shell_2/main.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/shell_2/shell_2_support.h
     ${CMAKE_CURRENT_LIST_DIR}/shell_2/settings_content_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_2/settings_page_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_2/small_dialogs_test.cpp

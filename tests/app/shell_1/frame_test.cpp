@@ -47,15 +47,8 @@ using namespace std::chrono_literals;
 using testing::pumpFor;
 using testing::waitUntil;
 
-// Children by C++ type: the kit's widgets have no meta-object of their own, so findChildren cannot tell them.
-template <class T>
-std::vector<T*> childrenOf(const QObject* root) {
-  std::vector<T*> out;
-  for (QWidget* w : root->findChildren<QWidget*>()) {
-    if (auto* t = dynamic_cast<T*>(w)) out.push_back(t);
-  }
-  return out;
-}
+using testing::childrenOf;
+
 template <class T>
 T* namedChild(const QObject* root, const char* name) {
   return dynamic_cast<T*>(root->findChild<QWidget*>(QString::fromLatin1(name)));
@@ -466,6 +459,12 @@ TEST_F(Frame, InstancePickerListsTheHostsInstancesAndPicks) {
   ASSERT_EQ(list->entries().size(), 3u);
   EXPECT_EQ(list->entries()[2]->isSelected(), true);
   testing::saveScreenshot(dialog, "instance_picker");
+  // The open list follows the current instance itself.
+  platform::navigateToPath(container, "/instance/monitor/rondelay");
+  pumpFor(50ms);
+  ASSERT_EQ(childrenOf<ui_kit::SelectionListView>(dialog), lists);
+  EXPECT_TRUE(list->entries()[1]->isSelected());
+  EXPECT_FALSE(list->entries()[2]->isSelected());
   QTest::keyClicks(list->searchField(), "AB");
   pumpFor(50ms);
   ASSERT_EQ(list->entries().size(), 1u);

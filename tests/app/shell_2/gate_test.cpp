@@ -8,13 +8,13 @@
 
 #include "app/clip_launcher_gate.h"
 #include "app/missing_matrix_view.h"
+#include "app/shell_1/shell_test_support.h"
 #include "app/unavailable_view.h"
 #include "generated/commands.pb.h"
 #include "generated/matrix_updates.pb.h"
 #include "host_api/connection/connection_test_support.h"
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
-#include "shell_2_support.h"
 #include "ui_kit/shell_views.h"
 #include "ui_kit/small_views.h"
 

@@ -9,6 +9,7 @@
 #include "app/settings_content.h"
 #include "app/settings_store.h"
 #include "app/settings_tree.h"
+#include "app/shell_1/shell_test_support.h"
 #include "generated/commands.pb.h"
 #include "generated/envelope.pb.h"
 #include "host_api/connection_providers.h"
@@ -16,7 +17,6 @@
 #include "host_api/global_state.h"
 #include "host_api/service_providers.h"
 #include "model/json_io.h"
-#include "shell_2_support.h"
 #include "support/embedded_test_host.h"
 #include "ui_kit/app_settings_state.h"
 

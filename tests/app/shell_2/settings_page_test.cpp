@@ -6,12 +6,12 @@
 #include <QTest>
 
 #include "app/settings_page.h"
+#include "app/shell_1/shell_test_support.h"
 #include "generated/commands.pb.h"
 #include "host_api/global_state.h"
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
 #include "model/json_io.h"
-#include "shell_2_support.h"
 #include "support/demo_host.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/number_field.h"
@@ -118,7 +118,7 @@ TEST_F(SettingsPageTest, ChoiceRowsMarkTheCurrentOptionAndStoreThePickedOne) {
     return childrenOf<ui_kit::SelectableTile>(row(S::rondelayAppearance, label));
   };
   auto heights = tiles("Cell height");
-  ASSERT_EQ(heights.size(), 8);
+  ASSERT_EQ(heights.size(), 8u);
   EXPECT_TRUE(heights[1]->isSelected());  // "XS", 30
   QTest::mouseClick(heights[7], Qt::LeftButton, {}, heights[7]->rect().center());
   EXPECT_EQ(container.read(ui_kit::settingsStateProvider).rondelay.cellBaseHeight, 70.0);
@@ -126,7 +126,7 @@ TEST_F(SettingsPageTest, ChoiceRowsMarkTheCurrentOptionAndStoreThePickedOne) {
   EXPECT_TRUE(heights[7]->isSelected());
   EXPECT_FALSE(heights[1]->isSelected());
   auto progress = tiles("Cell progress position");
-  ASSERT_EQ(progress.size(), 3);
+  ASSERT_EQ(progress.size(), 3u);
   QTest::mouseClick(progress[2], Qt::LeftButton, {}, progress[2]->rect().center());
   EXPECT_EQ(container.read(ui_kit::settingsStateProvider).rondelay.cellProgressPosition,
             model::CellProgressPosition::cursor);

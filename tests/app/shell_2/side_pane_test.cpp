@@ -7,20 +7,20 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "app/shell_1/shell_test_support.h"
 #include "app/side_pane.h"
-#include "app/theme_palette.h"
 #include "app/unavailable_view.h"
 #include "host_api/global_state.h"
 #include "host_api/host_startup_gate.h"
 #include "host_api/matrix_grid.h"
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
-#include "shell_2_support.h"
 #include "support/demo_host.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/info_panel.h"
 #include "ui_kit/pane_visibility.h"
 #include "ui_kit/split_pane_state.h"
+#include "ui_kit/styling.h"
 
 namespace vornakit::app::testing {
 namespace {
@@ -247,7 +247,7 @@ TEST(SidePaneDemo, ScreenshotAgainstTheDemoHost) {
                 host_api::MatrixSelection{host_api::CellSelection{0, std::nullopt}});
   auto env = ui_kit::UiEnvironment::forTests();
   QWidget frame;
-  applyThemePalette(&frame, env->currentTheme());
+  ui_kit::applyThemePalette(&frame, env->currentTheme());
   auto* layout = new QVBoxLayout(&frame);
   auto* pane = new SidePane(*env, container);
   layout->addWidget(pane);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/shell_1/shell_test_support.h"
 #include "app/small_dialogs.h"
 #include "generated/commands.pb.h"
 #include "generated/envelope.pb.h"
@@ -15,7 +16,6 @@
 #include "host_api/service_providers.h"
 #include "host_api/track_state_registry.h"
 #include "model/json_io.h"
-#include "shell_2_support.h"
 #include "support/demo_host.h"
 #include "support/embedded_test_host.h"
 #include "ui_kit/icon_text_button.h"

@@ -4,8 +4,10 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QRawFont>
 #include <QScrollArea>
@@ -27,6 +29,7 @@
 #include "ui_kit/selection_list.h"
 #include "ui_kit/settings_rows.h"
 #include "ui_kit/shell_views.h"
+#include "ui_kit/small_views.h"
 #include "ui_kit/split_pane_state.h"
 #include "ui_kit/styling_views.h"
 
@@ -241,6 +244,27 @@ TEST(IconTextButtonRules, FilledTextButtonsAreAtLeast100WideAndTextTitlesTheHelp
   QApplication::processEvents();
   EXPECT_LT(dot->geometry().right(), row.label()->geometry().left());
   EXPECT_NEAR(dot->geometry().center().y(), row.label()->geometry().center().y(), 2);
+}
+
+TEST(IconTextButtonRules, HoveredMenuEntryPublishesItsHelpWhileTheMenuIsOpen) {
+  TestEnv t;
+  IconTextButtonConfig config;
+  config.icon = Icon::help;
+  const HelpItem about = HelpItem::of("vornakit", "title-bar/about").described("Shows the about screen.");
+  MenuButton button(*t.env, config, {{"About...", about, [] {}, std::nullopt}, {"Plain", {}, [] {}, {}}});
+  QMenu* menu = button.buildMenu(&button);
+  const auto actions = menu->actions();
+  ASSERT_EQ(actions.size(), 2);
+  menu->popup(QPoint(0, 0));
+  actions[0]->hover();
+  const HoveredHelp shown{mergeHelpItem(HelpItem::titledOnly("About..."), about), true};
+  EXPECT_EQ(t.env->hoveredHelp.value(), shown);
+  actions[1]->hover();  // no help of its own: the previous one is left
+  EXPECT_EQ(t.env->hoveredHelp.value(), (HoveredHelp{shown.item, false}));
+  actions[0]->hover();
+  menu->hide();
+  EXPECT_EQ(t.env->hoveredHelp.value(), (HoveredHelp{shown.item, false}));
+  delete menu;
 }
 
 // --- Property rows
@@ -471,6 +495,23 @@ TEST(SmallViews, TextEntryDialogReturnsTheTextOrNothing) {
   QApplication::processEvents();
 }
 
+TEST(SmallViews, DialogsDrawOnTheThemesBackgroundInItsTextColour) {
+  TestEnv t;
+  ASSERT_TRUE(t.env->currentTheme().isDark());
+  const auto& colors = t.env->currentTheme().colors;
+  TextEntryDialog text(*t.env, "Rename row", "Verse");
+  ChoiceDialog choice(*t.env, "Arrangement is not clean", "What now?", {{"merge", "Merge", std::nullopt}});
+  DialogFrame frame(*t.env, QString("Issues"), new QLabel("Disk full"), {});
+  for (QDialog* dialog :
+       {static_cast<QDialog*>(&text), static_cast<QDialog*>(&choice), static_cast<QDialog*>(&frame)}) {
+    SCOPED_TRACE(dialog->windowTitle().toStdString());
+    EXPECT_TRUE(dialog->autoFillBackground());
+    EXPECT_EQ(dialog->palette().color(QPalette::Window), colors.surfaceContainerLow);
+    EXPECT_EQ(dialog->palette().color(QPalette::WindowText), colors.onSurface);
+    EXPECT_EQ(dialog->palette().color(QPalette::Base), colors.surfaceContainerLow);
+  }
+}
+
 TEST(SmallViews, SwitchRowReportsNegatedOnRowTapAndNewValueOnSwitch) {
   TestEnv t;
   std::vector<bool> reported;
@@ -593,10 +634,20 @@ TEST(SmallViews, OutlinedTileWaitsOutTheDoubleClickAndGrowsWhenSelected) {
 TEST(SmallViews, TitleBarAreaDimsWithTheShellState) {
   TestEnv t;
   platform::ObservableValue<bool> recording{false};
-  TitleBarArea area(*t.env, new QLabel("title"), &recording);
+  auto* child = new QLabel("title");
+  TitleBarArea area(*t.env, child, &recording);
+  // An effect painted inside the child's own effects (pulsing buttons) makes QPainter fail: it is only
+  // on while the bar is dimmed.
+  auto effectOn = [child] { return child->graphicsEffect() && child->graphicsEffect()->isEnabled(); };
   EXPECT_DOUBLE_EQ(area.childOpacity(), 1.0);
+  EXPECT_FALSE(effectOn());
   t.env->titleBarAreaActive.set(false);
   EXPECT_DOUBLE_EQ(area.childOpacity(), 0.4);
+  ASSERT_TRUE(effectOn());
+  EXPECT_DOUBLE_EQ(static_cast<QGraphicsOpacityEffect*>(child->graphicsEffect())->opacity(), 0.4);
+  t.env->titleBarAreaActive.set(true);
+  EXPECT_FALSE(effectOn());
+  t.env->titleBarAreaActive.set(false);
   EXPECT_FALSE(area.showsRecordingHighlight());
   recording.set(true);
   EXPECT_TRUE(area.showsRecordingHighlight());

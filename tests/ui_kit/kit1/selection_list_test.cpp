@@ -152,6 +152,30 @@ TEST(SelectionListView, NewValuesRefilterWithTheCurrentText) {
   EXPECT_EQ(f.list->logic().searchText(), QString("Mode"));
 }
 
+TEST(SelectionListView, NewInitialKeySelectsItsEntryAndScrollsItIntoView) {
+  ListFixture f(20, QString("m1"));
+  f.t.clock().advance(std::chrono::milliseconds(1));
+  EXPECT_EQ(f.list->listArea()->verticalScrollBar()->value(), 0);
+  SelectionListConfig<Mode> config;
+  config.values = modes(20);  // the same values: only the initial key changes
+  config.keyOf = [](const Mode& m) { return std::optional<QString>(m.id); };
+  config.title = [](int, const Mode& m) { return new FadingLabel(m.label); };
+  config.initialKey = QString("m12");
+  f.list->setSpec(config.toSpec());
+  EXPECT_EQ(f.list->logic().highlightedKey(), QString("m12"));
+  const auto entries = f.list->entries();
+  ASSERT_EQ(entries.size(), 20u);
+  for (auto* entry : entries) EXPECT_EQ(entry->isSelected(), entry->key() == QString("m12"));
+  EXPECT_EQ(f.list->listArea()->verticalScrollBar()->value(), 0);
+  f.t.clock().advance(std::chrono::milliseconds(1));
+  EXPECT_EQ(f.list->listArea()->verticalScrollBar()->value(), 12 * 40);
+
+  // The same initial key again leaves the user's highlight alone.
+  hover(entries[3]);
+  f.list->setSpec(config.toSpec());
+  EXPECT_EQ(f.list->logic().highlightedKey(), QString("m3"));
+}
+
 TEST(DropDownSelectionField, EnterTakesTheHighlightedEntryOrNone) {
   TestEnv t;
   QWidget window;

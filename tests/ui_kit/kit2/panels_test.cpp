@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <stdexcept>
 
 #include "ui_kit/info_panel.h"
@@ -186,6 +187,28 @@ TEST_F(PanelsTest, IssuesDialogAndMessagePanel) {
   EXPECT_EQ(panel.column()->width(), action->sizeHint().width());
   EXPECT_EQ(action->parentWidget(), panel.column());
   EXPECT_EQ(panel.body(), nullptr);
+}
+
+TEST_F(PanelsTest, MessagePanelGivesAWrappedBodyTheHeightItsLinesNeed) {
+  for (bool centred : {false, true}) {
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    column->setAlignment(Qt::AlignTop);
+    MessagePanelConfig config;
+    config.title = "Welcome";
+    config.body = QString("Every word of this text has to stay readable. ").repeated(30);
+    config.centred = centred;
+    auto* panel = new MessagePanel(*env, std::move(config), &page);
+    column->addWidget(panel);
+    page.resize(900, 700);
+    page.show();
+    column->activate();
+    QApplication::processEvents();
+    MarkdownText* body = panel->body();
+    EXPECT_EQ(panel->column()->width(), 500) << centred;
+    EXPECT_GE(body->height(), body->heightForWidth(body->width())) << centred;
+    EXPECT_GT(body->height(), 3 * body->fontMetrics().lineSpacing()) << centred;
+  }
 }
 
 TEST_F(PanelsTest, ChoiceDialogReturnsTheChosenValue) {
