@@ -110,9 +110,8 @@ const platform::StateProvider<ConnectionState> connectionStateProvider{"connecti
 
 const platform::Provider<std::shared_ptr<VornakitServiceClient>> grpcClientProvider{
     "grpcClientProvider", [](Ref& ref) {
-      auto channel = ref.watch(grpcChannelProvider);
       rootLog().fine("Creating GRPC client");
-      return std::make_shared<VornakitServiceClient>(std::move(channel));
+      return std::make_shared<VornakitServiceClient>(ref.watch(grpcChannelProvider));
     }};
 
 const platform::StateProvider<std::optional<std::string>> currentInstanceKeyProvider{

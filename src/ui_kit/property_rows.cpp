@@ -251,7 +251,9 @@ PropertyRowView::PropertyRowView(UiEnvironment& env, const PropertyRowSpec& spec
   outer->setSpacing(0);
   if (level_ >= 1) {
     auto* hook = makePlainLabel(QString(QChar(0x21AA)), this);
-    QFont font(env_.currentTheme().fonts.math);
+    QFont font;
+    // The theme's symbol font stands in where the math font is not installed.
+    font.setFamilies({QStringLiteral("Noto Sans Math"), env_.currentTheme().fonts.math});
     font.setPixelSize(static_cast<int>(std::lround(env_.scaled(14))));
     hook->setFont(font);
     hook_ = hook;
@@ -329,7 +331,8 @@ void PropertyRowView::arrange() {
     return;
   }
   unsetCursor();
-  grid_->setColumnMinimumWidth(1, 0);
+  // The badge keeps 4 pixels from the label.
+  grid_->setColumnMinimumWidth(1, badge_ ? 4 : 0);
   grid_->addWidget(label_, 0, 0, 1, badge_ ? 1 : 3);
   grid_->setColumnStretch(0, 1);
   if (badge_) grid_->addWidget(badge_, 0, 2, Qt::AlignRight | Qt::AlignVCenter);

@@ -57,6 +57,20 @@ TEST(GrpcChannelProvider, IdleHandlingLogsItsLinesAndRebuildsAfterShutdown) {
   EXPECT_EQ(container.read(connectionStateProvider), ConnectionState::shutdown);
 }
 
+// A client read first announces itself before the channel it builds on.
+TEST(GrpcChannelProvider, AClientReadFirstLogsBeforeItsChannel) {
+  LogCapture log;
+  test::TestHost host;
+  ProviderContainer container(grpcTarget(host));
+  ASSERT_NE(container.read(grpcClientProvider), nullptr);
+  std::vector<std::string> sequence;
+  for (const auto& line : log.lines()) {
+    if (line.logger.empty() && line.level == "FINE") sequence.push_back(line.message);
+  }
+  const std::vector<std::string> expected = {"Creating GRPC client", "Creating GRPC channel"};
+  EXPECT_EQ(sequence, expected);
+}
+
 TEST(GrpcChannelProvider, ATerminatedChannelFailsNewCallsAsUnavailable) {
   ErrorCapture errors;
   test::TestHost host;

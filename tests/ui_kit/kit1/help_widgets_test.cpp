@@ -296,6 +296,10 @@ TEST(PropertyRows, FeatureGateAndBadge) {
   EXPECT_NE(shown.badgeView(), nullptr);
   EXPECT_EQ(shown.editorView(), nullptr);
   EXPECT_TRUE(shown.usesNextLine());
+  shown.resize(300, 60);
+  shown.show();
+  QApplication::processEvents();
+  EXPECT_GE(shown.badgeView()->geometry().left() - shown.labelView()->geometry().right() - 1, 4);
 }
 
 TEST(PropertyRows, SameOrNextLineFollowsTheWidth) {
@@ -400,6 +404,8 @@ TEST(PropertyRows, NestedRowsShowOneHookArrowEach) {
   PropertyRowView* two = one.nestedRows()[0];
   ASSERT_NE(two->hookArrow(), nullptr);
   EXPECT_EQ(static_cast<QLabel*>(two->hookArrow())->text(), QString(QChar(0x21AA)));
+  EXPECT_EQ(two->hookArrow()->font().families().value(0), QString("Noto Sans Math"));
+  EXPECT_TRUE(QFontMetrics(two->hookArrow()->font()).inFont(QChar(0x21AA)));
   EXPECT_EQ(two->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 }
 
