@@ -195,14 +195,29 @@ bool MainFrame::handleKey(int key, Qt::KeyboardModifiers modifiers, bool autoRep
   return false;
 }
 
+bool MainFrame::isOpenedOverFrame(const QWidget* widget) const {
+  // Crosses window boundaries: a dialog's parent chain leads to the frame that opened it.
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    if (w == this || w == window()) return true;
+  }
+  return false;
+}
+
 bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   auto* target = qobject_cast<QWidget*>(watched);
-  // Keys pressed in the frame's window, not in dialogs above it.
+  auto* key = static_cast<QKeyEvent*>(event);
+  // F1 belongs to the whole app: it also opens the help of a control in a dialog opened over the frame
+  // (the settings rows carry help items too).
+  if (target && key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+      isOpenedOverFrame(target)) {
+    openHoveredHelp(env_);
+    return true;
+  }
+  // The other keys only in the frame's window, not in dialogs above it.
   if (!target || (target != this && !isAncestorOf(target) && target != window())) {
     return QWidget::eventFilter(watched, event);
   }
-  auto* key = static_cast<QKeyEvent*>(event);
   if (handleKey(key->key(), key->modifiers(), key->isAutoRepeat(), key)) return true;
   return QWidget::eventFilter(watched, event);
 }

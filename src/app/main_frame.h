@@ -73,6 +73,8 @@ class MainFrame : public QWidget {
 
  private:
   void applySettings();
+  // The widget is in the frame's window or in a dialog opened over it.
+  bool isOpenedOverFrame(const QWidget* widget) const;
 
   ui_kit::UiEnvironment& env_;
   platform::ProviderContainer& container_;

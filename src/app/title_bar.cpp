@@ -322,6 +322,9 @@ void TitleBar::watch() {
   watches_.push_back(container_.listen(host_api::silenceModeProvider, changed));
   watches_.push_back(container_.listen(host_api::matrixSettingsProvider, changed));
   watches_.push_back(container_.listen(host_api::offlineClipIdsProvider, changed));
+  // The theme can change without a settings change (REAPER's colours): the logo and the texts take
+  // their colours when built.
+  watches_.push_back(env_.watchLook([this] { scheduleRebuild(); }));
 }
 
 void TitleBar::scheduleRebuild() {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <set>
 
@@ -207,6 +208,17 @@ TEST_F(Frame, F1OpensTheDocumentationOfTheControlUnderThePointer) {
   ASSERT_EQ(launcher().opened().size(), 1u);
   EXPECT_EQ(launcher().opened().front().toString().toStdString(),
             *documentationLink("vornakit", "title-bar/undo"));
+  // Also in a dialog opened over the frame, such as the settings with their help items.
+  click("title-bar/settings");
+  auto* settings = frame->findChild<ui_kit::DialogFrame*>("settingsDialog");
+  ASSERT_NE(settings, nullptr);
+  env->publishHoveredHelp(
+      ui_kit::HelpItem::of(QStringLiteral("vornakit"), QStringLiteral("settings/dim-opacity")), true);
+  QTest::keyClick(settings, Qt::Key_F1);
+  ASSERT_EQ(launcher().opened().size(), 2u);
+  EXPECT_EQ(launcher().opened().back().toString().toStdString(),
+            *documentationLink("vornakit", "settings/dim-opacity"));
+  settings->reject();
 }
 
 TEST_F(Frame, InstanceActionsSendTheirCommands) {
@@ -547,6 +559,12 @@ TEST_F(Frame, ReaperColoursFromTheHostDriveTheTheme) {
   EXPECT_EQ(env->currentTheme().colors,
             ui_kit::colorSchemeFromSeed(seedColorFor(0), ui_kit::Brightness::dark));
   EXPECT_EQ(switcherText(), QString("REAPER (experimental)*"));
+  // A new theme on its own (no settings change) builds the title bar again in its colours, logo too.
+  const QPointer<QWidget> logo = frame->titleBar()->titleView();
+  auto theme = env->currentTheme();
+  theme.colors.onSurface = QColor(0x12, 0x34, 0x56);
+  env->theme.set(theme);
+  EXPECT_TRUE(waitUntil([&] { return logo.isNull() || frame->titleBar()->titleView() != logo; }));
 }
 
 TEST_F(Frame, WindowControlsSettingsAndEscape) {
