@@ -241,8 +241,6 @@ TEST(SidePaneDemo, ScreenshotAgainstTheDemoHost) {
   auto matrix = container.listen(host_api::matrixServiceProvider, [](const auto&) {});
   auto instance = container.listen(host_api::instanceServiceProvider, [](const auto&) {});
   ASSERT_TRUE(waitUntil([&] { return container.read(host_api::matrixGridProvider)->columnCount() > 0; }));
-  container.set(host_api::instanceWarningsProvider,
-                warnings({generated::SEVERITY_MEDIUM, generated::SEVERITY_MEDIUM}));
   container.set(host_api::cellSelectionProvider,
                 host_api::MatrixSelection{host_api::CellSelection{0, std::nullopt}});
   auto env = ui_kit::UiEnvironment::forTests();
@@ -260,7 +258,15 @@ TEST(SidePaneDemo, ScreenshotAgainstTheDemoHost) {
                           true);
   pumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(pane->inspectorViews().size(), 2u);
-  ASSERT_NE(pane->issueSummaryView(), nullptr);
+  // The demo host's own (empty) warnings may still arrive on the instance stream: set ours until
+  // they stick.
+  ASSERT_TRUE(waitUntil([&] {
+    if (container.read(host_api::instanceWarningsProvider).items.empty()) {
+      container.set(host_api::instanceWarningsProvider,
+                    warnings({generated::SEVERITY_MEDIUM, generated::SEVERITY_MEDIUM}));
+    }
+    return pane->issueSummaryView() != nullptr;
+  }));
   saveScreenshot(&frame, QStringLiteral("side_pane"));
 }
 

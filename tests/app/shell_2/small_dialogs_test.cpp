@@ -1,5 +1,6 @@
 // The rename, import and arrangement dialogs: what they show, the one command each sends with the
 // entered value, and nothing at all when the user cancels.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -355,8 +356,16 @@ TEST_F(SmallDialogsTest, AnArrangementWithItemsAsksHowToWriteIt) {
     } else {
       dialog->reject();
     }
+    if (!c.actions.empty()) {
+      ASSERT_TRUE(waitUntil([&] { return host.callCount("TriggerMatrix") >= c.actions.size(); }));
+    }
     pumpFor(std::chrono::milliseconds(150));
-    EXPECT_EQ(matrixActions(host), c.actions);
+    // Separate unary calls carry no order on the wire: the host may see them in either order.
+    auto actions = matrixActions(host);
+    auto expected = c.actions;
+    std::sort(actions.begin(), actions.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(actions, expected);
     EXPECT_TRUE(openDialogs<ui_kit::ChoiceDialog>().empty());
   }
 }
