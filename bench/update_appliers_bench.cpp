@@ -1,9 +1,12 @@
 // Continuous slot and column updates on a 64-column by 256-row grid with 128 playing slots, one
 // batch per frame (1/60 s). Counters: the cost per slot update and per batch, heap allocations per
 // update (global operator new is counted in this binary) and listener calls per batch.
+// Also the derivation of a grid from a complete matrix, with the heap bytes that the grid holds.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -19,27 +22,39 @@
 
 namespace {
 std::atomic<std::size_t> allocations{0};
+// Bytes of live operator-new blocks (as malloc sized them) and their high-water mark.
+std::atomic<std::size_t> liveBytes{0};
+std::atomic<std::size_t> peakBytes{0};
+
+void release(void* p) noexcept {
+  if (p) liveBytes.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+  std::free(p);
+}
 }  // namespace
 
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
+  if (void* p = std::malloc(size ? size : 1)) {
+    const auto live = liveBytes.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
+    if (live > peakBytes.load(std::memory_order_relaxed)) peakBytes.store(live, std::memory_order_relaxed);
+    return p;
+  }
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) {
   return operator new(size);
 }
 void operator delete(void* p) noexcept {
-  std::free(p);
+  release(p);
 }
 void operator delete[](void* p) noexcept {
-  std::free(p);
+  release(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
+  release(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
+  release(p);
 }
 
 namespace {
@@ -94,7 +109,7 @@ struct Bench {
     handler = std::make_shared<host_api::MatrixUpdateHandler>(container, nullptr, nullptr);
     auto& registry = *container.read(host_api::trackStateRegistryProvider);
     for (auto& column : grid->columns()) {
-      for (auto& slot : column.slotEntries) {
+      for (auto& slot : column.madeSlots()) {
         for (const auto& clip : slot.clips.value()) {
           playing.push_back(slot.address);
           watches.push_back(clip->continuous.listen([this](const auto&) { ++notifications; }));
@@ -205,5 +220,63 @@ void BM_UnchangedFrame(benchmark::State& state) {
       static_cast<double>(bench.notifications) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_UnchangedFrame);
+
+// A complete matrix of `columnCount` columns by `rowCount` listed rows, one clip in every
+// `rowStride`-th slot of each column (shifted by column).
+model::Matrix gridMatrix(int columnCount, int rowCount, int rowStride) {
+  auto matrix = model::emptyMatrix();
+  std::vector<model::Row> rows(static_cast<std::size_t>(rowCount));
+  for (int j = 0; j < rowCount; ++j) rows[static_cast<std::size_t>(j)].id = "r" + std::to_string(j);
+  matrix.rows = std::move(rows);
+  std::vector<model::Column> columns(static_cast<std::size_t>(columnCount));
+  for (int i = 0; i < columnCount; ++i) {
+    auto& column = columns[static_cast<std::size_t>(i)];
+    column.id = "c" + std::to_string(i);
+    std::vector<model::Slot> slots;
+    for (int j = i % rowStride; j < rowCount; j += rowStride) {
+      model::Slot slot;
+      slot.row = j;
+      model::Clip clip;
+      clip.id = column.id + "-" + std::to_string(j);
+      slot.clips = std::vector<model::Clip>{clip};
+      slots.push_back(std::move(slot));
+    }
+    column.slots = std::move(slots);
+  }
+  matrix.columns = std::move(columns);
+  return matrix;
+}
+
+// Deriving the grid (the old one is freed outside the timing). Counters: heap bytes that the grid
+// holds, the peak during the derivation and the allocations, all on top of the matrix itself.
+void BM_DeriveGrid(benchmark::State& state) {
+  const auto matrix = gridMatrix(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                 static_cast<int>(state.range(2)));
+  std::size_t held = 0;
+  std::size_t peak = 0;
+  std::size_t allocs = 0;
+  for (auto _ : state) {
+    const auto liveBefore = liveBytes.load();
+    const auto allocsBefore = allocations.load();
+    peakBytes.store(liveBefore);
+    auto grid = host_api::deriveMatrixGrid(matrix);
+    benchmark::DoNotOptimize(grid.get());
+    state.PauseTiming();
+    held = liveBytes.load() - liveBefore;
+    peak = std::max(peak, peakBytes.load() - liveBefore);
+    allocs = allocations.load() - allocsBefore;
+    grid.reset();
+    state.ResumeTiming();
+  }
+  std::size_t clips = 0;
+  for (const auto& column : *matrix.columns) clips += column.slots->size();
+  state.counters["clips"] = static_cast<double>(clips);
+  state.counters["grid bytes"] = static_cast<double>(held);
+  state.counters["peak bytes"] = static_cast<double>(peak);
+  state.counters["allocs"] = static_cast<double>(allocs);
+  state.counters["bytes/cell"] = static_cast<double>(held) / (static_cast<double>(state.range(0)) * state.range(1));
+}
+// 64 x 256 with 4096 clips (every fourth slot); 3000 x 10000 with one clip in every 1000th slot.
+BENCHMARK(BM_DeriveGrid)->Args({64, 256, 4})->Args({3000, 10000, 1000})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,9 +9,32 @@ namespace vornakit::host_api {
 ClipEntry::ClipEntry(ClipAddress address, model::Clip clip) : address(address), clip(std::move(clip)) {}
 
 ColumnEntry::ColumnEntry(std::int64_t index, model::Column column, std::int64_t rowCount)
-    : index(index), column(std::move(column)), settings(columnSettingsOf(this->column)) {
-  slotEntries.reserve(static_cast<std::size_t>(rowCount));
-  for (std::int64_t row = 0; row < rowCount; ++row) slotEntries.emplace_back(model::SlotAddress{index, row});
+    : index(index), column(std::move(column)), settings(columnSettingsOf(this->column)), rowCount_(rowCount) {
+  if (!this->column.slots) return;
+  std::vector<std::pair<std::int64_t, const model::Slot*>> placed;
+  placed.reserve(this->column.slots->size());
+  for (const auto& slot : *this->column.slots) {
+    if (slot.row >= 0 && slot.row < rowCount) placed.emplace_back(slot.row, &slot);
+  }
+  std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  made_.reserve(placed.size());
+  for (std::size_t k = 0; k < placed.size(); ++k) {
+    const auto [row, slot] = placed[k];
+    // A later slot with the same row wins.
+    if (k + 1 < placed.size() && placed[k + 1].first == row) continue;
+    auto entry = std::make_unique<SlotEntry>(model::SlotAddress{index, row});
+    entry->clips.set(clipEntriesOf(*slot, entry->address));
+    made_.push_back({row, std::move(entry)});
+  }
+}
+
+SlotEntry* ColumnEntry::find(std::int64_t row) const {
+  if (row < 0 || row >= rowCount_) return nullptr;
+  auto it = std::lower_bound(made_.begin(), made_.end(), row,
+                             [](const MadeSlot& m, std::int64_t r) { return m.row < r; });
+  if (it == made_.end() || it->row != row)
+    it = made_.insert(it, {row, std::make_unique<SlotEntry>(model::SlotAddress{index, row})});
+  return it->entry.get();
 }
 
 model::ColumnSettings columnSettingsOf(const model::Column& column) {
@@ -47,16 +70,8 @@ std::shared_ptr<MatrixGrid> deriveMatrixGrid(const model::Matrix& matrix) {
 
   std::vector<ColumnEntry> columnEntries;
   columnEntries.reserve(columns.size());
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    auto& entry = columnEntries.emplace_back(static_cast<std::int64_t>(i), columns[i], rowCount);
-    if (!entry.column.slots) continue;
-    // A later slot with the same row wins.
-    for (const auto& slot : *entry.column.slots) {
-      if (slot.row < 0 || slot.row >= rowCount) continue;
-      auto& slotEntry = entry.slotEntries[static_cast<std::size_t>(slot.row)];
-      slotEntry.clips.set(clipEntriesOf(slot, slotEntry.address));
-    }
-  }
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    columnEntries.emplace_back(static_cast<std::int64_t>(i), columns[i], rowCount);
   std::vector<RowEntry> rowEntries;
   rowEntries.reserve(static_cast<std::size_t>(rowCount));
   for (std::int64_t j = 0; j < rowCount; ++j) {
@@ -89,11 +104,11 @@ const RowEntry* rowAt(const MatrixGrid& grid, std::int64_t index) {
 
 SlotEntry* slotAtAddress(MatrixGrid& grid, model::SlotAddress address) {
   auto* column = columnAt(grid, address.columnIndex);
-  return column ? entryAt(column->slotEntries, address.rowIndex) : nullptr;
+  return column ? column->slotAt(address.rowIndex) : nullptr;
 }
 const SlotEntry* slotAtAddress(const MatrixGrid& grid, model::SlotAddress address) {
   const auto* column = columnAt(grid, address.columnIndex);
-  return column ? entryAt(column->slotEntries, address.rowIndex) : nullptr;
+  return column ? column->slotAt(address.rowIndex) : nullptr;
 }
 
 std::shared_ptr<ClipEntry> clipAt(const SlotEntry& slot, std::int64_t clipIndex) {
@@ -104,7 +119,8 @@ std::shared_ptr<ClipEntry> clipAt(const SlotEntry& slot, std::int64_t clipIndex)
 
 std::shared_ptr<ClipEntry> findClipById(const MatrixGrid& grid, std::string_view clipId) {
   for (const auto& column : grid.columns()) {
-    for (const auto& slot : column.slotEntries) {
+    // Slots that were never made hold no clips.
+    for (const auto& slot : column.madeSlots()) {
       for (const auto& clip : slot.clips.value()) {
         if (clip->clip.value().id == clipId) return clip;
       }

@@ -2,13 +2,15 @@
 // The grid that the clip matrix shows: derived once from each complete matrix, rectangular (every
 // cell has a slot entry, the empty ones too), with observable values inside its entries that the
 // update appliers write in place. The shape never changes after derivation; a new complete matrix
-// gives a new grid.
+// gives a new grid. An empty slot's entry is only made when something first looks it up, so a grid
+// of thousands of columns by thousands of rows costs what its content costs.
 //
 //   auto grid = container.read(matrixGridProvider);
 //   if (auto* slot = slotAtAddress(*grid, {.columnIndex = 2, .rowIndex = 5})) slot->playState.value();
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,17 +73,46 @@ struct SlotEntry {
   bool isRecording() const { return recording.value() != nullptr; }
 };
 
-struct ColumnEntry {
+class ColumnEntry {
+ public:
+  // Makes the entries of the column's slots (with their clips) at once; those of the empty rows
+  // below `rowCount` wait until they are looked up.
   ColumnEntry(std::int64_t index, model::Column column, std::int64_t rowCount);
 
   const std::int64_t index;
   // The column as the complete matrix gave it; its settings are kept current in `settings`.
   const model::Column column;
   platform::ObservableValue<model::ColumnSettings> settings;
-  // Exactly one per row of the grid, indexed by row index.
-  std::vector<SlotEntry> slotEntries;
 
   const std::string& id() const { return column.id; }
+
+  // One slot per row of the grid.
+  std::int64_t slotCount() const { return rowCount_; }
+  // The slot at `row`, made on first use; null outside [0, slotCount()). The entry then lives as
+  // long as the grid, at the same address, so watchers and later updates meet the same entry.
+  SlotEntry* slotAt(std::int64_t row) { return find(row); }
+  const SlotEntry* slotAt(std::int64_t row) const { return find(row); }
+
+  // The entries made so far, by row: the slots of the column's content and the empty ones that
+  // were looked up; the slots not listed here are empty and unwatched. Looking up a slot that is
+  // not made yet invalidates a walk over this range.
+  auto madeSlots() {
+    return made_ | std::views::transform([](MadeSlot& m) -> SlotEntry& { return *m.entry; });
+  }
+  auto madeSlots() const {
+    return made_ | std::views::transform([](const MadeSlot& m) -> const SlotEntry& { return *m.entry; });
+  }
+
+ private:
+  struct MadeSlot {
+    std::int64_t row;
+    std::unique_ptr<SlotEntry> entry;
+  };
+  SlotEntry* find(std::int64_t row) const;
+
+  std::int64_t rowCount_;
+  // Sorted by row. Making an entry on a lookup does not change the grid's shape, hence mutable.
+  mutable std::vector<MadeSlot> made_;
 };
 
 struct RowEntry {

@@ -37,7 +37,7 @@ TEST(MatrixGrid, RowCountFollowsTheRowListAndTheLowestSlot) {
     const auto grid = deriveMatrixGrid(
         matrixWith({columnWith("c0", std::nullopt, slots), columnWith("c1", "t")}, c.listedRows));
     ASSERT_EQ(grid->rowCount(), c.expectedRows);
-    for (const auto& column : grid->columns()) EXPECT_EQ(std::ssize(column.slotEntries), c.expectedRows);
+    for (const auto& column : grid->columns()) EXPECT_EQ(column.slotCount(), c.expectedRows);
     // Rows past the list exist, with an empty row value.
     for (std::int64_t j = c.listedRows; j < c.expectedRows; ++j)
       EXPECT_EQ(rowAt(*grid, j)->row.value(), model::Row{});
@@ -91,6 +91,35 @@ TEST(MatrixGrid, LookupsOutsideTheGridGiveNone) {
   EXPECT_EQ(slotAtAddress(*grid, {0, 4}), nullptr);
   EXPECT_EQ(slotAtAddress(*grid, {0, -1}), nullptr);
   EXPECT_EQ(clipAt(*slotAtAddress(*grid, {0, 1}), 1), nullptr);
+}
+
+TEST(MatrixGrid, EmptySlotsAreMadeWhenLookedUpAndKeepTheirPlace) {
+  // A tall column holds entries for its content only, until other slots are looked up.
+  const auto grid =
+      deriveMatrixGrid(matrixWith({columnWith("c", std::nullopt, {{7000, {"x"}}, {3, {"y"}}})}, 10000));
+  const auto& column = grid->columns().front();
+  EXPECT_EQ(column.slotCount(), 10000);
+  ASSERT_EQ(std::ranges::distance(column.madeSlots()), 2);
+  const auto* content = slotAtAddress(*grid, {0, 7000});
+  EXPECT_EQ(content->clips.value().front()->clip.value().id, "x");
+
+  auto* empty = slotAtAddress(*grid, {0, 9999});
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->address, (model::SlotAddress{0, 9999}));
+  EXPECT_EQ(empty->playState.value(), generated::SLOT_PLAY_STATE_STOPPED);
+  EXPECT_TRUE(empty->clips.value().empty());
+  // Entries made before and between others stay where they are; every lookup meets the same one.
+  const MatrixGrid& constGrid = *grid;
+  EXPECT_NE(slotAtAddress(constGrid, {0, 0}), nullptr);
+  EXPECT_NE(slotAtAddress(*grid, {0, 5000}), nullptr);
+  EXPECT_EQ(slotAtAddress(*grid, {0, 9999}), empty);
+  EXPECT_EQ(slotAtAddress(constGrid, {0, 9999}), empty);
+  EXPECT_EQ(slotAtAddress(*grid, {0, 7000}), content);
+  std::vector<std::int64_t> made;
+  for (const auto& slot : column.madeSlots()) made.push_back(slot.address.rowIndex);
+  EXPECT_EQ(made, (std::vector<std::int64_t>{0, 3, 5000, 7000, 9999}));
+  EXPECT_EQ(slotAtAddress(*grid, {0, 10000}), nullptr);
+  EXPECT_EQ(std::ranges::distance(column.madeSlots()), 5);
 }
 
 TEST(MatrixGrid, FindClipByIdSearchesEveryColumnSlotAndClip) {

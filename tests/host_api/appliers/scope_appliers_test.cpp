@@ -295,6 +295,56 @@ TEST_F(ScopeAppliersTest, CompleteSlotDataReplacesItsClipsAndReopensTheClipSubsc
   EXPECT_TRUE(slot(0, 2).clips.value().empty());
 }
 
+TEST_F(ScopeAppliersTest, AWatcherOfAnEmptySlotHearsItsContentArrive) {
+  // Slot (1, 3) is empty: watching it makes its entry, and the updates find that same entry.
+  std::vector<generated::SlotPlayState> states;
+  std::vector<std::size_t> clipCounts;
+  auto stateWatch = slot(1, 3).playState.listen([&](auto state) { states.push_back(state); });
+  auto clipsWatch = slot(1, 3).clips.listen([&](const ClipEntryList& c) { clipCounts.push_back(c.size()); });
+  container->set(editedClipIdProvider, std::optional<std::string>("n"));
+
+  model::Slot data;
+  data.clips = std::vector<model::Clip>{clipWithId("n")};
+  generated::GetOccasionalSlotUpdatesReply reply;
+  auto* update = reply.add_slotupdates();
+  update->mutable_slotaddress()->set_columnindex(1);
+  update->mutable_slotaddress()->set_rowindex(3);
+  update->set_completepersistentdata(model::toJsonText(data));
+  matrix().occasionalSlotUpdates(reply);
+  playState(1, 3, generated::SLOT_PLAY_STATE_PLAYING);
+  EXPECT_EQ(clipCounts, std::vector<std::size_t>{1});
+  EXPECT_EQ(states, std::vector<generated::SlotPlayState>{generated::SLOT_PLAY_STATE_PLAYING});
+  // The clip that arrived counts as present for the edited clip.
+  EXPECT_EQ(read(editedClipIdProvider), std::optional<std::string>("n"));
+  EXPECT_EQ(findClipById(grid(), "n"), clipAt(slot(1, 3), 0));
+
+  int positions = 0;
+  auto positionWatch = clipAt(slot(1, 3), 0)->continuous.listen([&](const auto&) { ++positions; });
+  generated::GetContinuousSlotUpdatesReply continuous;
+  auto* moving = continuous.add_slotupdates();
+  moving->mutable_slotaddress()->set_columnindex(1);
+  moving->mutable_slotaddress()->set_rowindex(3);
+  addClipUpdate(*moving, 0.5);
+  matrix().continuousSlotUpdates(continuous);
+  EXPECT_EQ(positions, 1);
+  EXPECT_EQ(clipAt(slot(1, 3), 0)->continuous.value(), valueAt(0.5));
+}
+
+TEST_F(ScopeAppliersTest, ANewMatrixFreesTheOldGridWithTheEntriesThatWereLookedUp) {
+  const std::weak_ptr<MatrixGrid> old = container->read(matrixGridProvider);
+  int oldNotifications = 0;
+  auto oldWatch = slot(1, 3).playState.listen([&](auto) { ++oldNotifications; });
+  loadMatrix(smallMatrix());
+  EXPECT_TRUE(old.expired());
+  // The new grid's entry is a new one, which the updates reach; the old watcher hears nothing.
+  std::vector<generated::SlotPlayState> states;
+  auto newWatch = slot(1, 3).playState.listen([&](auto state) { states.push_back(state); });
+  playState(1, 3, generated::SLOT_PLAY_STATE_PLAYING);
+  EXPECT_EQ(states, std::vector<generated::SlotPlayState>{generated::SLOT_PLAY_STATE_PLAYING});
+  EXPECT_EQ(oldNotifications, 0);
+  oldWatch.reset();
+}
+
 // ---- clips ----
 
 TEST_F(ScopeAppliersTest, ClipUpdatesWriteTheClipAndTheOfflineSet) {
