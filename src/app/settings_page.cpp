@@ -272,7 +272,8 @@ void SettingsSectionView::refresh(bool all) {
     QWidget* old = rows_[i];
     QWidget* next = buildRow(rows[i]);
     if (old) {
-      layout->replaceWidget(old, next);
+      // The layout hands back the item that held the old row; it is ours to free.
+      delete layout->replaceWidget(old, next);
       old->hide();
       old->deleteLater();
     }
