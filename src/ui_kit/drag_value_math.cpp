@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace vornakit::ui_kit {
 
@@ -25,6 +26,13 @@ double clampToRange(double value, std::optional<double> min, std::optional<doubl
 
 double quantizeForStep(double value, bool fine, double step) {
   if (step < 1 || fine) return value;
+  // A drag sums fractions of a step (1 + ten times 0.3 gives 3.9999999999999996): a rounding error
+  // just below a whole number must not floor to the number below it. A thousand summed steps stay
+  // within 1024 units in the last place; a millionth of a step is never a real fraction.
+  const double nearest = std::round(value);
+  const double tolerance =
+      std::min(1e-6, 1024 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::abs(value)));
+  if (std::abs(value - nearest) <= tolerance) return nearest;
   return std::floor(value);
 }
 

@@ -70,6 +70,14 @@ TEST(DragValueMath, ClampAndQuantizeOfNumberFields) {
   EXPECT_EQ(quantizeForStep(-0.5, false, 1), -1);
   EXPECT_EQ(quantizeForStep(2.7, true, 1), 2.7);
   EXPECT_EQ(quantizeForStep(2.7, false, 0.01), 2.7);
+  // Rounding errors of summed steps do not cross a whole number; real fractions still floor.
+  double summed = 1;
+  for (int i = 0; i < 10; ++i) summed = draggedValue(summed, -1, kPlainDragFactor, false);
+  EXPECT_NE(summed, 4);
+  EXPECT_EQ(quantizeForStep(summed, false, 1), 4);
+  EXPECT_EQ(quantizeForStep(-2.0000000000000004, false, 1), -2);
+  EXPECT_EQ(quantizeForStep(3.999999, false, 1), 3);
+  EXPECT_EQ(quantizeForStep(1e15 - 0.5, false, 1), 1e15 - 1);
 }
 
 TEST(NumberTexts, FormatFixed2AndParseNumber) {

@@ -52,6 +52,18 @@ TEST_F(NumberFieldTest, StepOneShowsAndReportsWholeNumbersUnlessFine) {
   EXPECT_NEAR(reports[0], 8.8, 1e-9);
 }
 
+TEST_F(NumberFieldTest, SummedDragStepsDoNotFallShortOfAWholeNumber) {
+  // Ten one-pixel moves from 1 add 0.3 ten times: 3.9999999999999996 in floating point, shown as 4.
+  NumberField field(*env, plainDecimalFieldConfig(1, record));
+  field.resize(field.sizeHint());
+  sendMouse(&field, QEvent::MouseButtonPress, {5, 20}, touchScreen());
+  for (int y = 19; y >= 10; --y) sendMouse(&field, QEvent::MouseMove, {5, double(y)}, touchScreen());
+  EXPECT_EQ(field.shownText(), "4.00");
+  sendMouse(&field, QEvent::MouseButtonRelease, {5, 10}, touchScreen());
+  // Reported live, against the configured 1 that the test leaves in place.
+  EXPECT_EQ(reports, (std::vector<double>{2, 2, 2, 3, 3, 3, 4}));
+}
+
 TEST_F(NumberFieldTest, TypedValuesAreParsedAndLimited) {
   NumberField field(*env, beatsFieldConfig(1, record));
   field.resize(field.sizeHint());
