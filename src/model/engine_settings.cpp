@@ -17,10 +17,11 @@ std::string tempoLatencyLabel(std::int64_t millis) {
 }
 
 TempoLatency tempoLatencyFromEditor(double millis) {
-  // NaN counts as 0; anything outside the range is pulled into it before rounding.
+  // NaN counts as 0; anything outside the range is pulled into it before rounding. Only 0 itself is
+  // automatic: 0.3 is a manual latency that rounds to 0 ms.
   const double clamped = std::isnan(millis) ? 0.0 : std::clamp(millis, 0.0, double(kMaxTempoLatencyMillis));
+  if (clamped == 0.0) return TempoLatency{TempoLatency::Auto{}};
   const auto rounded = static_cast<std::int64_t>(std::llround(clamped));
-  if (rounded == 0) return TempoLatency{TempoLatency::Auto{}};
   return TempoLatency{TempoLatency::Manual{ManualTempoLatency{rounded}}};
 }
 

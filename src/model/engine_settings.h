@@ -42,8 +42,8 @@ std::int64_t tempoLatencyEditorValue(const std::optional<TempoLatency>& latency)
 // "Automatic" for 0, otherwise e.g. "120ms".
 std::string tempoLatencyLabel(std::int64_t millis);
 
-// The latency for a value chosen in the editor: rounded to whole milliseconds (halves away from zero) and
-// kept in the editor's range; 0 means automatic.
+// The latency for a value chosen in the editor: kept in the editor's range, exactly 0 means automatic,
+// anything else is rounded to whole milliseconds (halves away from zero).
 TempoLatency tempoLatencyFromEditor(double millis);
 
 }  // namespace vornakit::model
