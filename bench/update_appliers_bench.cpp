@@ -35,7 +35,8 @@ void release(void* p) noexcept {
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) {
-    const auto live = liveBytes.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
+    const auto live =
+        liveBytes.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
     if (live > peakBytes.load(std::memory_order_relaxed)) peakBytes.store(live, std::memory_order_relaxed);
     return p;
   }
@@ -274,7 +275,8 @@ void BM_DeriveGrid(benchmark::State& state) {
   state.counters["grid bytes"] = static_cast<double>(held);
   state.counters["peak bytes"] = static_cast<double>(peak);
   state.counters["allocs"] = static_cast<double>(allocs);
-  state.counters["bytes/cell"] = static_cast<double>(held) / (static_cast<double>(state.range(0)) * state.range(1));
+  state.counters["bytes/cell"] =
+      static_cast<double>(held) / (static_cast<double>(state.range(0)) * state.range(1));
 }
 // 64 x 256 with 4096 clips (every fourth slot); 3000 x 10000 with one clip in every 1000th slot.
 BENCHMARK(BM_DeriveGrid)->Args({64, 256, 4})->Args({3000, 10000, 1000})->Unit(benchmark::kMillisecond);

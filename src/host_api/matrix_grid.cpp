@@ -16,7 +16,8 @@ ColumnEntry::ColumnEntry(std::int64_t index, model::Column column, std::int64_t 
   for (const auto& slot : *this->column.slots) {
     if (slot.row >= 0 && slot.row < rowCount) placed.emplace_back(slot.row, &slot);
   }
-  std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   made_.reserve(placed.size());
   for (std::size_t k = 0; k < placed.size(); ++k) {
     const auto [row, slot] = placed[k];

@@ -27,7 +27,9 @@ NumberFieldConfig tempoLatencyFieldConfig(const std::optional<model::TempoLatenc
   auto c = decimalFieldConfig(static_cast<double>(model::tempoLatencyEditorValue(latency)), 0.0,
                               static_cast<double>(model::kMaxTempoLatencyMillis), 1, 10, false);
   if (onChanged) {
-    c.onChanged = [onChanged = std::move(onChanged)](double v) { onChanged(model::tempoLatencyFromEditor(v)); };
+    c.onChanged = [onChanged = std::move(onChanged)](double v) {
+      onChanged(model::tempoLatencyFromEditor(v));
+    };
   }
   c.defaultValue = 500.0;
   c.format = [](double v) { return QString::fromStdString(model::tempoLatencyLabel(std::llround(v))); };
