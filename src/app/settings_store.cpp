@@ -152,13 +152,12 @@ platform::Future<std::optional<model::Settings>> HostSettingsStore::load() {
           promise.setValue(std::nullopt);
           return;
         }
-        const std::string& json = reply.value().appsettings();
-        if (json.empty()) {
+        if (!reply.value().has_appsettings()) {
           promise.setValue(std::nullopt);
           return;
         }
         try {
-          promise.setValue(model::readSettingsText(json));
+          promise.setValue(model::readSettingsText(reply.value().appsettings()));
         } catch (const std::exception& e) {
           warn(std::string("The host's app settings could not be read (") + e.what() +
                "). The default settings apply.");

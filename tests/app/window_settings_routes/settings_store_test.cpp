@@ -270,7 +270,8 @@ class HostSettingsStoreTest : public ::testing::Test {
       if (error_) {
         queryReply->mutable_result()->set_error(*error_);
       } else {
-        queryReply->mutable_result()->mutable_getappsettingsreply()->set_appsettings(answer_);
+        auto* settings = queryReply->mutable_result()->mutable_getappsettingsreply();
+        if (answer_) settings->set_appsettings(*answer_);
       }
       host_.deliver(reply);
     });
@@ -288,7 +289,8 @@ class HostSettingsStoreTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitFor([&] { return future.isReady(); }, 5000));
     return future.peek()->value();
   }
-  void answer(std::string text, std::optional<std::string> error = std::nullopt) {
+  // No text: a reply without the appSettings field.
+  void answer(std::optional<std::string> text, std::optional<std::string> error = std::nullopt) {
     std::lock_guard lock(mutex_);
     answer_ = std::move(text);
     error_ = std::move(error);
@@ -299,7 +301,7 @@ class HostSettingsStoreTest : public ::testing::Test {
   test::EmbeddedTestHost host_;
   ProviderContainer container_;
   std::mutex mutex_;
-  std::string answer_;
+  std::optional<std::string> answer_;
   std::optional<std::string> error_;
 };
 
@@ -330,12 +332,13 @@ TEST_F(HostSettingsStoreTest, LoadsFromTheHostAndSavesEachChangeToIt) {
 }
 
 TEST_F(HostSettingsStoreTest, NothingOrSomethingUnreadableFromTheHostLeavesTheDefaults) {
-  for (const auto& [text, error] :
-       std::vector<std::pair<std::string, std::optional<std::string>>>{{"", std::nullopt},
-                                                                       {"{", std::nullopt},
-                                                                       {R"({"main": {}})", std::nullopt},
-                                                                       {"{}", "host failed"}}) {
-    SCOPED_TRACE(text);
+  using Text = std::optional<std::string>;
+  for (const auto& [text, error] : std::vector<std::pair<Text, Text>>{{std::nullopt, std::nullopt},
+                                                                      {"", std::nullopt},
+                                                                      {"{", std::nullopt},
+                                                                      {R"({"main": {}})", std::nullopt},
+                                                                      {"{}", "host failed"}}) {
+    SCOPED_TRACE(text.value_or("(absent)"));
     answer(text, error);
     EXPECT_EQ(load(), std::nullopt);
   }
