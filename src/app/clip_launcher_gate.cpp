@@ -4,6 +4,7 @@
 
 #include "app/missing_matrix_view.h"
 #include "app/unavailable_view.h"
+#include "host_api/connection_providers.h"
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
 #include "ui_kit/shell_views.h"
@@ -17,19 +18,42 @@ ClipLauncherGateState clipLauncherGateState(const std::optional<bool>& matrixExi
 }
 
 ClipLauncherGateView::ClipLauncherGateView(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
-                                           std::function<QWidget*()> buildMatrixPage, QWidget* parent)
-    : QWidget(parent), env_(env), container_(container), buildMatrixPage_(std::move(buildMatrixPage)) {
+                                           std::string instanceKey, std::function<QWidget*()> buildMatrixPage,
+                                           QWidget* parent)
+    : QWidget(parent),
+      env_(env),
+      container_(container),
+      instanceKey_(std::move(instanceKey)),
+      buildMatrixPage_(std::move(buildMatrixPage)) {
   stack_ = new QStackedLayout(this);
   stack_->setContentsMargins(0, 0, 0, 0);
-  // The values are not used here: watching keeps the services (and their subscriptions) alive while
-  // the page is shown.
-  instanceService_ = container.listen(host_api::instanceServiceProvider, [](const auto&) {});
-  matrixService_ = container.listen(host_api::matrixServiceProvider, [](const auto&) {});
+  auto check = [this](const auto&) { keepServicesOfKnownInstance(); };
+  currentKey_ = container.listen(host_api::currentInstanceKeyProvider, check);
+  knownId_ = container.listen(host_api::knownInstanceIdProvider, check);
+  keepServicesOfKnownInstance();
   showState(clipLauncherGateState(container.read(host_api::matrixExistsProvider)));
   matrixExists_ = container.listen(host_api::matrixExistsProvider, [this](const std::optional<bool>& exists) {
     const auto next = clipLauncherGateState(exists);
     if (next != state_ || !content_) showState(next);
   });
+}
+
+void ClipLauncherGateView::keepServicesOfKnownInstance() {
+  // Embedded, the instance is the host's whatever the key says.
+  const bool known =
+      container_.read(host_api::knownInstanceIdProvider).has_value() &&
+      (host_api::isEmbeddedMode() || container_.read(host_api::currentInstanceKeyProvider) == instanceKey_);
+  if (known == keepsServices_) return;
+  keepsServices_ = known;
+  if (!known) {
+    matrixService_.reset();
+    instanceService_.reset();
+    return;
+  }
+  // The values are not used here: watching keeps the services (and their subscriptions) alive while
+  // the page is shown.
+  instanceService_ = container_.listen(host_api::instanceServiceProvider, [](const auto&) {});
+  matrixService_ = container_.listen(host_api::matrixServiceProvider, [](const auto&) {});
 }
 
 void ClipLauncherGateView::showState(ClipLauncherGateState state) {

@@ -3,6 +3,10 @@
 // host's updates) and shows "Checking if matrix exists..." until the host says whether the instance
 // has a matrix, then the create prompt or the matrix page. No state of its own, no time-out.
 //
+// The services are built only once the page's instance is the current one and its id is known (the
+// page build records the key a turn later, a text key needs the instance list): streams opened
+// before would belong to another instance, or to instance 0.
+//
 // The sequence picker button of the clip launcher's toolbar lives here as well.
 #include <functional>
 #include <optional>
@@ -31,19 +35,24 @@ ClipLauncherGateState clipLauncherGateState(const std::optional<bool>& matrixExi
 
 class ClipLauncherGateView : public QWidget {
  public:
-  // `buildMatrixPage` makes the matrix page each time the host reports a matrix; without it the page
-  // is a stand-in that names it.
+  // `instanceKey` is the page's `instanceKeyOrId`. `buildMatrixPage` makes the matrix page each time
+  // the host reports a matrix; without it the page is a stand-in that names it.
   ClipLauncherGateView(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
-                       std::function<QWidget*()> buildMatrixPage = {}, QWidget* parent = nullptr);
+                       std::string instanceKey, std::function<QWidget*()> buildMatrixPage = {},
+                       QWidget* parent = nullptr);
 
   ClipLauncherGateState state() const { return state_; }
   QWidget* content() const { return content_; }
+  // Whether the gate keeps the services of its instance now.
+  bool keepsServices() const { return keepsServices_; }
 
  private:
   void showState(ClipLauncherGateState state);
+  void keepServicesOfKnownInstance();
 
   ui_kit::UiEnvironment& env_;
   platform::ProviderContainer& container_;
+  std::string instanceKey_;
   std::function<QWidget*()> buildMatrixPage_;
   ClipLauncherGateState state_ = ClipLauncherGateState::checking;
   QPointer<QWidget> content_;
@@ -51,6 +60,9 @@ class ClipLauncherGateView : public QWidget {
   platform::Subscription instanceService_;
   platform::Subscription matrixService_;
   platform::Subscription matrixExists_;
+  platform::Subscription currentKey_;
+  platform::Subscription knownId_;
+  bool keepsServices_ = false;
 };
 
 // The picker's text: the active sequence's name, its createdAt text when it has no name, "-" when

@@ -151,11 +151,10 @@ std::vector<InstanceChip> instanceChips(const generated::VornakitInstance& insta
     const auto& track = chain.trackfx().track();
     const auto& project = track.project();
     ui_kit::HelpItem projectHelp = ui_kit::HelpItem::titledOnly(QStringLiteral("Project info"));
-    // The wire cannot tell an absent path from an empty one: an empty path counts as absent.
     projectHelp.description =
-        project.path().empty()
-            ? QString()
-            : QStringLiteral("**Path:** `") + QString::fromStdString(project.path()) + QStringLiteral("`");
+        project.has_path()
+            ? QStringLiteral("**Path:** `") + QString::fromStdString(project.path()) + QStringLiteral("`")
+            : QString();
     // Indexes are 0-based on the wire; unsigned, so + 1 cannot go below 1.
     chips.push_back(
         {QStringLiteral("Project ") + QString::number(static_cast<qulonglong>(project.index()) + 1),

@@ -55,8 +55,8 @@ QWidget* settingsPlaceholder() {
 PageViews shellPageViews(ui_kit::UiEnvironment& env, platform::ProviderContainer& container) {
   PageViews views = container.read(pageViewsProvider);
   views.home = [env = &env, container = &container] { return buildHomePage(*env, *container); };
-  views.rondelay = [env = &env, container = &container](const RondelayLocation&) -> QWidget* {
-    return new ClipLauncherGateView(*env, *container);
+  views.rondelay = [env = &env, container = &container](const RondelayLocation& location) -> QWidget* {
+    return new ClipLauncherGateView(*env, *container, location.instanceKeyOrId);
   };
   return views;
 }

@@ -71,7 +71,7 @@ class NotificationToast : public QWidget {
 };
 
 // Shows the toasts over `window` (the main frame). While it lives it is the presenter of the
-// container's notification hub; before it exists and after it is gone notifications are dropped.
+// container's notification hub, and it shows at once the notification that the hub kept for it.
 class ToastHost : public QObject {
  public:
   static constexpr int kBottomMargin = 16;

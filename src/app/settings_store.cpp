@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTimer>
 #include <cstdio>
 #include <stdexcept>
 
@@ -31,26 +31,27 @@ void warn(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
 }
 
-// Shows `message` once the first page can show notifications (it cannot during start-up); gives up
-// after a minute, the warning having gone to the log and standard error already.
-void tellUserWhenPossible(platform::ProviderContainer& container, const std::string& message) {
-  auto* timer = new QTimer(container.context());
-  timer->setInterval(250);
-  auto attempts = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, attempts, message, &container] {
-    platform::runGuarded([&] {
-      auto hub = container.read(host_api::notificationHubProvider);
-      if (hub->hasPresenter()) {
-        hub->show(
-            model::Notification{message, model::NotificationKind::warn, false, kSettingsProblemDuration});
-      } else if (++*attempts < 240) {
-        return;
-      }
-      timer->stop();
-      timer->deleteLater();
-    });
-  });
-  timer->start();
+// A save that was killed can leave its temporary file behind: QSaveFile names it after the file,
+// a dot and six random letters. A name of one case only (such as "backup") is left alone, as is a
+// file young enough to belong to a save in progress in another process.
+void removeStaleSaveFiles(const QString& path) {
+  constexpr int kMinimumAgeSeconds = 60;
+  const QFileInfo target(path);
+  static const QRegularExpression random(QStringLiteral("^[A-Za-z]{6}$"));
+  const QDateTime cutoff = QDateTime::currentDateTime().addSecs(-kMinimumAgeSeconds);
+  const QStringList candidates =
+      target.dir().entryList({target.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+  for (const QString& name : candidates) {
+    const QString suffix = name.mid(target.fileName().size() + 1);
+    if (!random.match(suffix).hasMatch() || suffix == suffix.toLower() || suffix == suffix.toUpper())
+      continue;
+    const QFileInfo stale(target.dir().filePath(name));
+    if (stale.lastModified() > cutoff) continue;
+    if (QFile::remove(stale.filePath())) {
+      platform::Logger::root().fine("Removed the temporary file of an unfinished save: " +
+                                    text(stale.filePath()));
+    }
+  }
 }
 
 }  // namespace
@@ -70,7 +71,7 @@ QString settingsFilePath(bool createDirectory) {
   return settingsDirectory(createDirectory) + "/settings.json";
 }
 
-std::string unreadableSettingsMessage(const QString& path, const std::string& problem) {
+std::string unreadableSettingsDetails(const QString& path, const std::string& problem) {
   return "The settings file " + text(path) + " could not be read (" + problem +
          "). The default settings apply; the file is kept and moved aside when settings are next saved.";
 }
@@ -102,9 +103,8 @@ platform::Future<std::optional<model::Settings>> LocalSettingsStore::load() {
       loadProblem_ = e.what();
     }
   }
-  const std::string message = unreadableSettingsMessage(path, loadProblem_);
-  warn(message);
-  if (report_) report_(message);
+  warn(unreadableSettingsDetails(path, loadProblem_));
+  if (report_) report_(kUnreadableSettingsNotice);
   return platform::Future<Result>::ready(std::nullopt);
 }
 
@@ -135,6 +135,7 @@ void LocalSettingsStore::save(const model::Settings& settings) {
       !file.commit()) {
     throw std::runtime_error("Couldn't save the settings to " + text(path) + ": " + text(file.errorString()));
   }
+  removeStaleSaveFiles(path);
 }
 
 HostSettingsStore::HostSettingsStore(std::shared_ptr<host_api::CommandTransport> commands,
@@ -152,13 +153,12 @@ platform::Future<std::optional<model::Settings>> HostSettingsStore::load() {
           promise.setValue(std::nullopt);
           return;
         }
-        const std::string& json = reply.value().appsettings();
-        if (json.empty()) {
+        if (!reply.value().has_appsettings()) {
           promise.setValue(std::nullopt);
           return;
         }
         try {
-          promise.setValue(model::readSettingsText(json));
+          promise.setValue(model::readSettingsText(reply.value().appsettings()));
         } catch (const std::exception& e) {
           warn(std::string("The host's app settings could not be read (") + e.what() +
                "). The default settings apply.");
@@ -189,8 +189,11 @@ const platform::Provider<std::shared_ptr<SettingsStore>> settingsStoreProvider{
       }
       auto store = std::make_shared<LocalSettingsStore>();
       auto& container = ref.container();
-      store->setProblemReporter(
-          [&container](const std::string& message) { tellUserWhenPossible(container, message); });
+      // Held by the hub until the main frame can show it.
+      store->setProblemReporter([&container](const std::string& message) {
+        host_api::showNotification(container, model::Notification{message, model::NotificationKind::warn,
+                                                                  false, kSettingsProblemDuration});
+      });
       return store;
     }};
 

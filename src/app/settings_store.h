@@ -42,8 +42,8 @@ class LocalSettingsStore final : public SettingsStore {
   // The file at `filePath` (tests).
   explicit LocalSettingsStore(QString filePath);
 
-  // Called with unreadableSettingsMessage() when the file cannot be read (default: nothing more
-  // than the warning on the log and on standard error).
+  // Called with kUnreadableSettingsNotice when the file cannot be read (default: nothing more than
+  // the details on the log and on standard error).
   void setProblemReporter(std::function<void(const std::string&)> report) { report_ = std::move(report); }
 
   platform::Future<std::optional<model::Settings>> load() override;
@@ -84,8 +84,11 @@ class HostSettingsStore final : public SettingsStore {
 // How long the notice about an unreadable settings file stays.
 inline constexpr std::chrono::milliseconds kSettingsProblemDuration{10000};
 
-// The text that tells the user about an unreadable settings file.
-std::string unreadableSettingsMessage(const QString& path, const std::string& problem);
+// What the user is told about an unreadable settings file; the path and the reason go to the log
+// (unreadableSettingsDetails).
+inline constexpr const char* kUnreadableSettingsNotice =
+    "Your settings could not be read, so the app uses its default settings and has kept the settings file.";
+std::string unreadableSettingsDetails(const QString& path, const std::string& problem);
 
 // The local store without the embedded bridge, else the host's. Chosen once and kept.
 extern const platform::Provider<std::shared_ptr<SettingsStore>> settingsStoreProvider;

@@ -58,6 +58,16 @@ bool parseDecimal(const std::string& text, std::uint32_t& out) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
+std::optional<std::uint32_t> findInstanceIdForKey(const std::string& key,
+                                                  const std::vector<KnownInstance>& instances) {
+  std::uint32_t id = 0;
+  if (parseDecimal(key, id)) return id;
+  for (const auto& instance : instances) {
+    if (instance.key == key) return instance.id;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool isEmbeddedMode() {
@@ -65,12 +75,7 @@ bool isEmbeddedMode() {
 }
 
 std::uint32_t instanceIdForKey(const std::string& key, const std::vector<KnownInstance>& instances) {
-  std::uint32_t id = 0;
-  if (parseDecimal(key, id)) return id;
-  for (const auto& instance : instances) {
-    if (instance.key == key) return instance.id;
-  }
-  return 0;
+  return findInstanceIdForKey(key, instances).value_or(0);
 }
 
 const platform::StateProvider<ConnectionTarget> connectionTargetProvider{
@@ -120,17 +125,20 @@ const platform::StateProvider<std::optional<std::string>> currentInstanceKeyProv
 const platform::StateProvider<std::vector<KnownInstance>> knownInstancesProvider{
     "knownInstancesProvider", [] { return std::vector<KnownInstance>(); }};
 
-const platform::Provider<std::uint32_t> instanceIdProvider{
-    "instanceIdProvider", [](Ref& ref) -> std::uint32_t {
+const platform::Provider<std::optional<std::uint32_t>> knownInstanceIdProvider{
+    "knownInstanceIdProvider", [](Ref& ref) -> std::optional<std::uint32_t> {
       if (auto* bridge = EmbeddedHostBridge::current()) {
         return bridge->instanceId();
       }
       const auto& key = ref.watch(currentInstanceKeyProvider);
-      if (!key) return 0;
+      if (!key) return std::nullopt;
       std::uint32_t id = 0;
       if (parseDecimal(*key, id)) return id;
-      return instanceIdForKey(*key, ref.watch(knownInstancesProvider));
+      return findInstanceIdForKey(*key, ref.watch(knownInstancesProvider));
     }};
+
+const platform::Provider<std::uint32_t> instanceIdProvider{
+    "instanceIdProvider", [](Ref& ref) { return ref.watch(knownInstanceIdProvider).value_or(0); }};
 
 const platform::Provider<EmbeddedHostHandle> embeddedHostHandleProvider{
     "embeddedHostHandleProvider", [](Ref& ref) { return EmbeddedHostHandle{ref.watch(instanceIdProvider)}; }};

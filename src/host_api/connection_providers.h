@@ -39,6 +39,11 @@ extern const platform::Provider<std::shared_ptr<VornakitServiceClient>> grpcClie
 extern const platform::StateProvider<std::optional<std::string>> currentInstanceKeyProvider;
 // The plug-in instances of the latest global update (the global update applier writes it).
 extern const platform::StateProvider<std::vector<KnownInstance>> knownInstancesProvider;
+// The id of the instance that the current key names: the embedded host's instance, else the key's
+// digits, else the id of the known instance with that key; none while no key is set or no known
+// instance has it. The services of an instance wait for it.
+extern const platform::Provider<std::optional<std::uint32_t>> knownInstanceIdProvider;
+// knownInstanceIdProvider, 0 while there is none.
 extern const platform::Provider<std::uint32_t> instanceIdProvider;
 
 extern const platform::Provider<EmbeddedHostHandle> embeddedHostHandleProvider;

@@ -1,8 +1,10 @@
 #pragma once
-// The app-wide way to show a transient notification. The clip matrix page installs the presenter
-// (its toast) while it exists; before that, and after it is gone, showing does nothing.
+// The app-wide way to show a transient notification. The main frame installs the presenter (its
+// toast) while it exists. While there is none the latest notification is kept and shown as soon as a
+// presenter arrives, so that an error raised during the start-up is not lost.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "model/notification.h"
 #include "platform/providers.h"
@@ -13,14 +15,16 @@ class NotificationHub {
  public:
   using Presenter = std::function<void(const model::Notification&)>;
 
-  void show(const model::Notification& notification) const {
-    if (presenter_) presenter_(notification);
-  }
-  void setPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
+  void show(const model::Notification& notification);
+  // A held notification goes to the new presenter at once.
+  void setPresenter(Presenter presenter);
   bool hasPresenter() const { return static_cast<bool>(presenter_); }
+  // What waits for a presenter, if anything.
+  const std::optional<model::Notification>& held() const { return held_; }
 
  private:
   Presenter presenter_;
+  std::optional<model::Notification> held_;
 };
 
 // An error notification as the host bridge and the error reporter show it: 4 s, no Undo.

@@ -4,6 +4,11 @@ vornakit_test(app_startup_embedded_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/startup/startup_embedded_test.cpp
   LIBS vornakit_app vornakit_test_support GTest::gtest_main)
 
+# A start-up query that the host answers with an error: its notification waits for the toast.
+vornakit_test(app_startup_embedded_notice_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/startup/startup_embedded_notice_test.cpp
+  LIBS vornakit_app vornakit_test_support GTest::gtest_main)
+
 # The built executable against the gRPC test host.
 vornakit_test(app_startup_process_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/startup/startup_process_test.cpp

@@ -509,6 +509,9 @@ TEST(InstanceChips, LocationThenTags) {
   ASSERT_EQ(unsetChips.size(), 3u);
   EXPECT_EQ(unsetChips[0].help->description, QString(""));
   EXPECT_EQ(unsetChips[1].text, "Track 1 \"\"");
+  // The path is read by presence: an empty one that the host sent is still shown.
+  unset.mutable_fx()->mutable_fxchain()->mutable_trackfx()->mutable_track()->mutable_project()->set_path("");
+  EXPECT_EQ(instanceChips(unset)[0].help->description, QString("**Path:** ``"));
   EXPECT_TRUE(instanceMatches(trackInstance(1, "myabc"), "AB"));
   EXPECT_FALSE(instanceMatches(trackInstance(1, "myabc"), "xy"));
 }

@@ -41,14 +41,21 @@ class Toast : public ::testing::Test {
   QWidget window;
 };
 
-TEST_F(Toast, NothingIsShownWithoutAHost) {
+TEST_F(Toast, TheLatestNotificationBeforeTheHostIsShownWhenItAppears) {
+  host_api::showNotification(container, host_api::errorNotification("first"));
   host_api::showNotification(container, host_api::errorNotification("early"));
   EXPECT_TRUE(window.findChildren<QWidget*>("notificationToast").isEmpty());
   {
     ToastHost toasts(*env, container, &window);
     EXPECT_TRUE(container.read(host_api::notificationHubProvider)->hasPresenter());
+    ASSERT_NE(toasts.current(), nullptr);
+    EXPECT_EQ(toasts.current()->messageLabel()->text(), "early");
+    EXPECT_EQ(visibleToasts(), 1);
+    clock().advance(4000ms);  // its duration counts from when it is shown
+    EXPECT_EQ(visibleToasts(), 0);
   }
   EXPECT_FALSE(container.read(host_api::notificationHubProvider)->hasPresenter());
+  EXPECT_FALSE(container.read(host_api::notificationHubProvider)->held().has_value());
 }
 
 TEST_F(Toast, ErrorToastStaysFourSecondsAtTheBottomHalfAsWide) {

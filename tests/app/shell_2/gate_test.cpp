@@ -13,6 +13,7 @@
 #include "generated/commands.pb.h"
 #include "generated/matrix_updates.pb.h"
 #include "host_api/connection/connection_test_support.h"
+#include "host_api/connection_providers.h"
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
 #include "ui_kit/shell_views.h"
@@ -44,7 +45,7 @@ TEST(ClipLauncherGate, ChecksThenPromptsThenShowsTheMatrixWithoutNavigation) {
   platform::ProviderContainer container(overrides);
   auto env = ui_kit::UiEnvironment::forTests();
   int matrixPages = 0;
-  auto gate = std::make_unique<ClipLauncherGateView>(*env, container, [&]() -> QWidget* {
+  auto gate = std::make_unique<ClipLauncherGateView>(*env, container, "5", [&]() -> QWidget* {
     ++matrixPages;
     return new UnavailableView(*env, QStringLiteral("Matrix page"));
   });
@@ -92,11 +93,47 @@ TEST(ClipLauncherGate, ChecksThenPromptsThenShowsTheMatrixWithoutNavigation) {
   EXPECT_EQ(log.count("Disposing instance service"), 1u);
 }
 
+TEST(ClipLauncherGate, TheServicesWaitUntilThePagesInstanceIsCurrentAndKnown) {
+  LogCapture log;
+  test::TestHost host;
+  platform::ProviderContainer container(grpcTo(host));
+  auto env = ui_kit::UiEnvironment::forTests();
+  ClipLauncherGateView gate(*env, container, "abc");
+  const auto noStreams = [&] {
+    pumpFor(std::chrono::milliseconds(150));
+    return !gate.keepsServices() && host.calls("GetOccasionalMatrixUpdates").empty() &&
+           host.calls("GetOccasionalInstanceUpdates").empty() && log.count("Creating matrix service") == 0;
+  };
+  EXPECT_TRUE(noStreams()) << "no current instance yet";
+  container.set(host_api::currentInstanceKeyProvider, std::optional<std::string>("abc"));
+  EXPECT_TRUE(noStreams()) << "no known instance has the key";
+  container.set(host_api::currentInstanceKeyProvider, std::optional<std::string>("4"));
+  EXPECT_TRUE(noStreams()) << "the current instance is another page's";
+
+  container.set(host_api::knownInstancesProvider, std::vector<host_api::KnownInstance>{{3, "abc"}});
+  container.set(host_api::currentInstanceKeyProvider, std::optional<std::string>("abc"));
+  ASSERT_TRUE(waitUntil([&] {
+    return host.calls("GetOccasionalMatrixUpdates").size() == 1 &&
+           host.calls("GetOccasionalInstanceUpdates").size() == 1;
+  }));
+  EXPECT_TRUE(gate.keepsServices());
+  EXPECT_EQ(host.calls("GetOccasionalMatrixUpdates")[0]
+                .as<generated::GetOccasionalMatrixUpdatesRequest>()
+                .matrixid(),
+            3u);
+  EXPECT_EQ(log.count("Creating matrix service"), 1u);
+
+  // Another instance becomes current while the page is still up: it lets go.
+  container.set(host_api::currentInstanceKeyProvider, std::optional<std::string>("4"));
+  ASSERT_TRUE(waitUntil([&] { return log.count("Disposing matrix service") == 1; }));
+  EXPECT_FALSE(gate.keepsServices());
+}
+
 TEST(ClipLauncherGate, ThePromptTellsWhatIsMissing) {
   platform::ProviderContainer container;
   container.set(host_api::matrixExistsProvider, std::optional<bool>(false));
   auto env = ui_kit::UiEnvironment::forTests();
-  ClipLauncherGateView gate(*env, container);
+  ClipLauncherGateView gate(*env, container, "5");
   ASSERT_NE(dynamic_cast<MissingMatrixView*>(gate.content()), nullptr);
   QStringList texts;
   for (auto* label : gate.content()->findChildren<QLabel*>()) texts << label->text();

@@ -10,6 +10,7 @@
 
 #include "app/entry_point.h"
 #include "app/startup.h"
+#include "app/startup/embedded_startup.h"
 #include "generated/envelope.pb.h"
 #include "generated/queries.pb.h"
 #include "host_api/embedded_host_bridge.h"
@@ -25,21 +26,15 @@ TEST(StartupEmbedded, StepsInOrderSettingsFromTheHostAndNothingSavedLocally) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
 
   EmbeddedTestHost host;
-  host.setRequestHandler([&host](const generated::Request& request) {
-    if (!request.has_queryrequest()) return;
-    generated::Reply reply;
-    auto* queryReply = reply.mutable_queryreply();
-    queryReply->set_id(request.queryrequest().id());
-    const auto& query = request.queryrequest().query();
+  vornakit::test::answerQueries(host, [](const generated::Query& query, generated::QueryResult& result) {
     if (query.has_getappsettings()) {
-      queryReply->mutable_result()->mutable_getappsettingsreply()->set_appsettings(
-          R"({"main":{"themeId":"tron"}})");
+      result.mutable_getappsettingsreply()->set_appsettings(R"({"main":{"themeId":"tron"}})");
     } else if (query.has_getcustominstancedata()) {
-      queryReply->mutable_result()->mutable_getcustominstancedatareply();  // nothing stored yet
+      result.mutable_getcustominstancedatareply();  // nothing stored yet
     } else {
-      return;
+      return false;
     }
-    host.deliver(reply);
+    return true;
   });
 
   std::vector<int> steps;

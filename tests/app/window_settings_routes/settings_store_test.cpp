@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -118,11 +119,19 @@ TEST_F(SettingsStoreTest, AnUnreadableFileIsKeptReportedAndMovedAsideBeforeTheFi
     LocalSettingsStore store(path());
     std::vector<std::string> told;
     store.setProblemReporter([&](const std::string& message) { told.push_back(message); });
+    std::vector<std::string> logged;
+    platform::Logger::setRootLevel(platform::log_levels::kWarning);
+    platform::Logger::setOutput([&](const platform::LogRecord& r) { logged.push_back(r.message); });
 
     EXPECT_EQ(loaded(store), std::nullopt);
+    platform::Logger::setOutput(nullptr);
+    platform::Logger::setRootLevel(platform::log_levels::kOff);
     EXPECT_FALSE(store.loadProblem().empty());
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find(path().toStdString()), std::string::npos);
+    // The user gets one plain sentence; the path and the parser's reason go to the log.
+    EXPECT_EQ(told, std::vector<std::string>{kUnreadableSettingsNotice});
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find(path().toStdString()), std::string::npos);
+    EXPECT_NE(logged[0].find(store.loadProblem()), std::string::npos);
     EXPECT_EQ(readAll(path()), corrupt);  // loading left it alone
 
     store.save(changedSettings());
@@ -189,12 +198,39 @@ TEST_F(SettingsStoreTest, TheUserIsToldOnceTheFirstPageCanShowIt) {
   container.read(host_api::notificationHubProvider)->setPresenter([&](const model::Notification& n) {
     shown.push_back(n);
   });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty(); }, 2000));
   QTest::qWait(300);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].kind, model::NotificationKind::warn);
-  EXPECT_NE(shown[0].message.find(file.toStdString()), std::string::npos);
+  EXPECT_EQ(shown[0].message, kUnreadableSettingsNotice);
   EXPECT_EQ(readAll(file), "{\"main\": 1}");
+}
+
+TEST_F(SettingsStoreTest, ASaveRemovesTheTemporaryFilesOfSavesThatWereKilled) {
+  const QDir folder(dir_.filePath("App"));
+  const auto plant = [&](const QString& name, QDateTime modified) {
+    writeAll(folder.filePath(name), "{\"main\": {\"themeId\": \"half written");
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+  };
+  const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+  plant("settings.json.kTqWzA", old);  // as QSaveFile names its temporary file
+  plant("settings.json.Rbxfoo", old);
+  plant("settings.json.backup", old);  // a name of one case only may be the user's own
+  plant("settings.json.BEFORE", old);
+  plant("settings.json.x1Y2z3", old);
+  plant("settings.json.broken-20240101-120000", old);
+  plant("settings.json.GhJkLm", QDateTime::currentDateTime());  // perhaps another process is saving
+  plant("other.json.kTqWzA", old);
+
+  LocalSettingsStore store(path());
+  store.save(changedSettings());
+  QStringList left = folder.entryList(QDir::Files);
+  left.sort();
+  EXPECT_EQ(left, (QStringList{"other.json.kTqWzA", "settings.json", "settings.json.BEFORE",
+                               "settings.json.GhJkLm", "settings.json.backup",
+                               "settings.json.broken-20240101-120000", "settings.json.x1Y2z3"}));
+  EXPECT_EQ(readAll(path()).toStdString(), model::settingsToStoredText(changedSettings()));
 }
 
 TEST(PaneVisibilityTest, PaneFlagsCollapseTheSplitViews) {
@@ -270,7 +306,8 @@ class HostSettingsStoreTest : public ::testing::Test {
       if (error_) {
         queryReply->mutable_result()->set_error(*error_);
       } else {
-        queryReply->mutable_result()->mutable_getappsettingsreply()->set_appsettings(answer_);
+        auto* settings = queryReply->mutable_result()->mutable_getappsettingsreply();
+        if (answer_) settings->set_appsettings(*answer_);
       }
       host_.deliver(reply);
     });
@@ -288,7 +325,8 @@ class HostSettingsStoreTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitFor([&] { return future.isReady(); }, 5000));
     return future.peek()->value();
   }
-  void answer(std::string text, std::optional<std::string> error = std::nullopt) {
+  // No text: a reply without the appSettings field.
+  void answer(std::optional<std::string> text, std::optional<std::string> error = std::nullopt) {
     std::lock_guard lock(mutex_);
     answer_ = std::move(text);
     error_ = std::move(error);
@@ -299,7 +337,7 @@ class HostSettingsStoreTest : public ::testing::Test {
   test::EmbeddedTestHost host_;
   ProviderContainer container_;
   std::mutex mutex_;
-  std::string answer_;
+  std::optional<std::string> answer_;
   std::optional<std::string> error_;
 };
 
@@ -330,12 +368,13 @@ TEST_F(HostSettingsStoreTest, LoadsFromTheHostAndSavesEachChangeToIt) {
 }
 
 TEST_F(HostSettingsStoreTest, NothingOrSomethingUnreadableFromTheHostLeavesTheDefaults) {
-  for (const auto& [text, error] :
-       std::vector<std::pair<std::string, std::optional<std::string>>>{{"", std::nullopt},
-                                                                       {"{", std::nullopt},
-                                                                       {R"({"main": {}})", std::nullopt},
-                                                                       {"{}", "host failed"}}) {
-    SCOPED_TRACE(text);
+  using Text = std::optional<std::string>;
+  for (const auto& [text, error] : std::vector<std::pair<Text, Text>>{{std::nullopt, std::nullopt},
+                                                                      {"", std::nullopt},
+                                                                      {"{", std::nullopt},
+                                                                      {R"({"main": {}})", std::nullopt},
+                                                                      {"{}", "host failed"}}) {
+    SCOPED_TRACE(text.value_or("(absent)"));
     answer(text, error);
     EXPECT_EQ(load(), std::nullopt);
   }

@@ -347,7 +347,8 @@ TEST(Schema, OnlyTheFieldsWhosePresenceTheAppTestsHaveExplicitPresence) {
                 "generated.CellAddress.columnIndex", "generated.CellAddress.rowIndex",
                 "generated.TrackMidiInput.device", "generated.TrackMidiInput.channel",
                 "generated.TrackMidiInput.destinationChannel", "generated.LearnState.simpleMappingTarget",
-                "generated.GetClipDetailReply.reaPeaks", "generated.GetCustomInstanceDataReply.data"}));
+                "generated.GetClipDetailReply.reaPeaks", "generated.GetCustomInstanceDataReply.data",
+                "generated.GetAppSettingsReply.appSettings", "generated.ProjectLocationInfo.path"}));
   EXPECT_FALSE(message("SlotAddress").FindFieldByName("columnIndex")->has_presence());
 }
 
