@@ -40,12 +40,10 @@ endfunction()
 # One executable per group of tests, run headless. XVFB tests need a real X server (see scripts/test.sh).
 function(vornakit_test name)
   cmake_parse_arguments(ARG "QT;XVFB" "" "SOURCES;LIBS" ${ARGN})
-  # Several people add tests side by side in one tree: outside CI a test whose sources are not all
-  # written yet is left out instead of failing everyone's configure.
+  # A test left out quietly would look green: a missing source fails the configure, here as in CI.
   foreach(src ${ARG_SOURCES})
-    if(NOT EXISTS ${src} AND NOT DEFINED ENV{CI})
-      message(WARNING "Leaving out ${name}: ${src} does not exist yet")
-      return()
+    if(NOT EXISTS ${src})
+      message(FATAL_ERROR "Test ${name}: ${src} does not exist")
     endif()
   endforeach()
   add_executable(${name} ${ARG_SOURCES})
