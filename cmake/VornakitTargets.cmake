@@ -1,12 +1,34 @@
 # Common settings for every target of the project.
 set(VORNAKIT_WARNINGS -Wall -Wextra -Wno-missing-field-initializers)
 
+# vornakit_include_root(<out-var> <name> <files>...): a directory of the build tree that holds links
+# to the headers among <files> only, at their paths below src/. A library's include directory is its
+# root and never src/ itself, so that code reaches a header only through a library it links.
+function(vornakit_include_root out name)
+  set(root ${PROJECT_BINARY_DIR}/include/${name})
+  # Made anew at every configure: a header moved to another library must not stay reachable here.
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root})
+  foreach(file ${ARGN})
+    if(NOT file MATCHES "\\.h$")
+      continue()
+    endif()
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/src ${file})
+    get_filename_component(dir ${root}/${relative} DIRECTORY)
+    file(MAKE_DIRECTORY ${dir})
+    file(CREATE_LINK ${file} ${root}/${relative} SYMBOLIC)
+  endforeach()
+  set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
 # vornakit_library(<name> [QT] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
-# QT turns on AUTOMOC (only for targets that have Q_OBJECT classes).
+# QT turns on AUTOMOC (only for targets that have Q_OBJECT classes). The library exposes the headers
+# among its SOURCES.
 function(vornakit_library name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  vornakit_include_root(root ${name} ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${root})
   target_compile_options(${name} PRIVATE ${VORNAKIT_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   if(ARG_QT)
@@ -18,16 +40,15 @@ endfunction()
 # One executable per group of tests, run headless. XVFB tests need a real X server (see scripts/test.sh).
 function(vornakit_test name)
   cmake_parse_arguments(ARG "QT;XVFB" "" "SOURCES;LIBS" ${ARGN})
-  # Several people add tests side by side in one tree: outside CI a test whose sources are not all
-  # written yet is left out instead of failing everyone's configure.
+  # A test left out quietly would look green: a missing source fails the configure, here as in CI.
   foreach(src ${ARG_SOURCES})
-    if(NOT EXISTS ${src} AND NOT DEFINED ENV{CI})
-      message(WARNING "Leaving out ${name}: ${src} does not exist yet")
-      return()
+    if(NOT EXISTS ${src})
+      message(FATAL_ERROR "Test ${name}: ${src} does not exist")
     endif()
   endforeach()
   add_executable(${name} ${ARG_SOURCES})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  # Headers of src/ come only through LIBS, so a test reaches only what it links.
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${VORNAKIT_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   if(ARG_QT)
@@ -46,7 +67,7 @@ endfunction()
 function(vornakit_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${VORNAKIT_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
@@ -61,7 +82,8 @@ function(vornakit_glob_library name)
   if(NOT cpps)
     # Nothing to compile yet: headers only.
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    vornakit_include_root(root ${name} ${srcs} ${ARG_EXTRA_SOURCES})
+    target_include_directories(${name} INTERFACE ${root})
     target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_LIBS})
     return()
   endif()

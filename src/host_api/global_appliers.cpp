@@ -10,7 +10,7 @@
 #include "host_api/unit_state.h"
 #include "host_api/update_handlers.h"
 #include "platform/logger.h"
-#include "platform/router.h"
+#include "platform/path_navigator.h"
 
 namespace vornakit::host_api {
 

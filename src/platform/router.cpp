@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "platform/error_sink.h"
-#include "platform/logger.h"
 
 namespace vornakit::platform {
 namespace {
@@ -240,24 +239,6 @@ Router* routerOf(const QWidget* widget) {
     if (auto* view = qobject_cast<const RouterView*>(w)) return &view->router();
   }
   return nullptr;
-}
-
-void PathNavigator::go(const QString& location) const {
-  if (auto router = router_.lock()) {
-    router->go(location);
-  } else {
-    Logger::root().warning("No router to go to " + location.toStdString());
-  }
-}
-
-const Provider<std::shared_ptr<PathNavigator>> navigateToPathProvider{
-    "navigateToPathProvider", [](Ref& ref) {
-      ref.keepAlive();
-      return std::make_shared<PathNavigator>();
-    }};
-
-void navigateToPath(ProviderContainer& container, const QString& location) {
-  container.read(navigateToPathProvider)->go(location);
 }
 
 }  // namespace vornakit::platform

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "platform/listener_list.h"
-#include "platform/providers.h"
+#include "platform/path_navigator.h"
 #include "platform/subscription.h"
 
 namespace vornakit::platform {
@@ -82,7 +82,7 @@ struct RouteResolution {
   bool found() const { return routeIndex >= 0; }
 };
 
-class Router {
+class Router final : public PathTarget {
  public:
   static constexpr int kDefaultRedirectLimit = 5;
 
@@ -98,7 +98,7 @@ class Router {
 
   // Makes `location` (after its redirects) the current one, replacing the page shown so far.
   // Listeners hear of it only when the final location differs from the current one.
-  void go(const QString& location);
+  void go(const QString& location) override;
 
   const RouteResolution& current() const { return current_; }
   const QString& location() const { return current_.location; }
@@ -142,23 +142,5 @@ class RouterView : public QWidget {
 
 // The router that serves `widget`: that of the nearest RouterView around it; null when none.
 Router* routerOf(const QWidget* widget);
-
-// Navigation by path for code below the shell (host-requested navigation, links of the pages). The
-// shell attaches its router when it builds it; before that (and after it is gone) a navigation is
-// dropped with a warning.
-class PathNavigator {
- public:
-  void attach(std::weak_ptr<Router> router) { router_ = std::move(router); }
-  void go(const QString& location) const;
-
- private:
-  std::weak_ptr<Router> router_;
-};
-
-// Kept for the container's lifetime.
-extern const Provider<std::shared_ptr<PathNavigator>> navigateToPathProvider;
-
-// Goes to `location` with the router of `container`.
-void navigateToPath(ProviderContainer& container, const QString& location);
 
 }  // namespace vornakit::platform

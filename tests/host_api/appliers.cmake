@@ -8,7 +8,7 @@ vornakit_test(host_api_appliers_test QT
     ${CMAKE_CURRENT_LIST_DIR}/appliers/scope_appliers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/appliers/global_appliers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/appliers/end_to_end_test.cpp
-  LIBS vornakit_host_api vornakit_test_support Qt6::Core)
+  LIBS vornakit_host_api vornakit_platform_widgets vornakit_test_support Qt6::Core)
 if(TARGET host_api_appliers_test)
   target_compile_definitions(host_api_appliers_test PRIVATE QT_NO_KEYWORDS)
 endif()

@@ -1,0 +1,4 @@
+// model uses no Qt.
+#include "model/notification.h"
+
+#include <QObject>
