@@ -56,7 +56,9 @@ function(vornakit_test name)
   endif()
   add_test(NAME ${name} COMMAND ${name})
   if(ARG_XVFB)
-    set_tests_properties(${name} PROPERTIES LABELS xvfb ENVIRONMENT "VORNAKIT_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output")
+    # Every such test moves the one X pointer and keyboard focus: never two at a time.
+    set_tests_properties(${name} PROPERTIES LABELS xvfb RESOURCE_LOCK x_input
+      ENVIRONMENT "VORNAKIT_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output")
   else()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;VORNAKIT_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output")

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6-dev
   libgrpc++-dev protobuf-compiler-grpc libprotobuf-dev protobuf-compiler
   nlohmann-json3-dev libssl-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-material-design-icons-iconfont xvfb xauth
+  fonts-dejavu-core fonts-material-design-icons-iconfont xvfb xauth xdotool
 )
 
 missing=()

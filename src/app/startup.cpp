@@ -19,6 +19,7 @@
 #include "platform/app_container.h"
 #include "platform/error_sink.h"
 #include "platform/future.h"
+#include "platform/guarded_application.h"
 #include "platform/logger.h"
 #include "platform/window_facade.h"
 #include "ui_kit/ui_environment.h"
@@ -109,7 +110,7 @@ int runApp(int argc, char** argv, const VornakitEmbeddingChannel* channel) {
   // Fonts come from the app's own assets only; nothing is fetched over the network.
   step(1, "fonts");
   step(2, "ui binding");
-  QApplication application(argc, argv);
+  platform::GuardedApplication application(argc, argv);
   ui_kit::registerBundledFonts();
   RunningApp app;
   app.env = std::make_unique<ui_kit::UiEnvironment>();

@@ -5,13 +5,14 @@
 #include <atomic>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 
 #include "generated/envelope.pb.h"
-#include "generated/service.pb.h"
+#include "generated/queries.pb.h"
 #include "host_api/embedded_host_bridge.h"
 #include "host_api/notifications.h"
+#include "host_api/service_methods.h"
 #include "host_api/vornakit_service_client.h"
+#include "platform/error_sink.h"
 
 namespace vornakit::host_api {
 namespace {
@@ -27,20 +28,6 @@ const FieldDescriptor* memberOfType(const Descriptor* holder, const Descriptor* 
     if (field->message_type() == type) return field;
   }
   return nullptr;
-}
-
-enum class GrpcMethodKind { none, unary, stream };
-
-// How the service offers the method named after `request`; read from the schema.
-GrpcMethodKind grpcMethodKind(const Message& request) {
-  // Keep the service's descriptor linked into every binary that sends commands.
-  static const auto* service =
-      (static_cast<void>(&descriptor_table_service_2eproto),
-       google::protobuf::DescriptorPool::generated_pool()->FindServiceByName("generated.VornakitService"));
-  if (!service) throw std::logic_error("The VornakitService schema is missing");
-  const auto* method = service->FindMethodByName(methodNameOf(request));
-  if (!method || method->input_type() != request.GetDescriptor()) return GrpcMethodKind::none;
-  return method->server_streaming() ? GrpcMethodKind::stream : GrpcMethodKind::unary;
 }
 
 std::atomic<std::uint32_t> gNextQueryId{0};
@@ -111,25 +98,31 @@ std::shared_ptr<CommandTransport> CommandTransport::embedded(EmbeddedHostHandle 
 }
 
 void CommandTransport::send(const Message& request) const {
-  if (client_) {
-    switch (grpcMethodKind(request)) {
-      case GrpcMethodKind::unary:
-        client_->sendCommand(methodNameOf(request), request);
-        return;
-      case GrpcMethodKind::stream:
-        throw std::invalid_argument(request.GetDescriptor()->name() + " opens a stream; subscribe instead");
-      case GrpcMethodKind::none:
-        // Embedded-only commands have no gRPC method; over gRPC they are not sent. Anything else
-        // that is no command is a programming error.
-        if (!memberOfType(generated::CommandRequest::descriptor(), request.GetDescriptor())) {
-          throw std::invalid_argument(request.GetDescriptor()->name() + " is no command of the host API");
-        }
-        return;
+  // Commands are never awaited: whatever keeps one from leaving goes to the error reporter, not to
+  // the sender, which is usually a key or a button of the page.
+  platform::runGuarded([&] {
+    if (client_) {
+      sendOverGrpc(request);
+      return;
     }
+    generated::CommandRequest command;
+    setCommandMember(command, request);
+    handle_.sendCommand(command);
+  });
+}
+
+void CommandTransport::sendOverGrpc(const Message& request) const {
+  if (const auto* method = serviceMethodFor(request.GetDescriptor())) {
+    if (method->kind == GrpcCallKind::serverStreaming)
+      throw std::invalid_argument(request.GetDescriptor()->name() + " opens a stream; subscribe instead");
+    if (!method->isCommand())
+      throw std::invalid_argument(request.GetDescriptor()->name() + " is a query, not a command");
+    client_->sendCommand(method->name, request);
+    return;
   }
-  generated::CommandRequest command;
-  setCommandMember(command, request);
-  handle_.sendCommand(command);
+  // Embedded-only commands have no gRPC method; over gRPC they are not sent.
+  if (!memberOfType(generated::CommandRequest::descriptor(), request.GetDescriptor()))
+    throw std::invalid_argument(request.GetDescriptor()->name() + " is no command of the host API");
 }
 
 std::shared_ptr<QueryTransport> QueryTransport::grpc(std::shared_ptr<VornakitServiceClient> client) {

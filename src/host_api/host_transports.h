@@ -113,11 +113,13 @@ class CommandTransport {
   const EmbeddedHostHandle& embeddedHandle() const { return handle_; }
 
   // Sends a command without waiting. gRPC: the unary call of its method (commands that have none,
-  // like the embedded-only ones, are not sent); a failure reaches the error reporter. Embedded: the
-  // matching member of CommandRequest, through the bridge.
+  // like the embedded-only ones, are not sent). Embedded: the matching member of CommandRequest,
+  // through the bridge. Never throws: a failed call, or a message that is no command, reaches the
+  // error reporter.
   void send(const google::protobuf::Message& request) const;
 
  private:
+  void sendOverGrpc(const google::protobuf::Message& request) const;
   CommandTransport(std::shared_ptr<VornakitServiceClient> client, EmbeddedHostHandle handle)
       : client_(std::move(client)), handle_(handle) {}
   std::shared_ptr<VornakitServiceClient> client_;

@@ -14,3 +14,7 @@ vornakit_test(platform_version_crypto_test
     ${CMAKE_CURRENT_LIST_DIR}/runtime/semantic_version_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/runtime/ed25519_test.cpp
   LIBS vornakit_platform PkgConfig::SODIUM GTest::gtest_main)
+# The application object of the app, with its own main.
+vornakit_test(platform_guarded_application_test QT
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/runtime/guarded_application_test.cpp
+  LIBS vornakit_platform Qt6::Test)

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <atomic>
 
 #include "app/error_reporter.h"
 #include "app/notification_toast.h"
@@ -150,15 +151,23 @@ TEST_F(Toast, AFailingCommandShowsTheErrorToast) {
   // The error reporter shows through the app-wide container.
   auto& app =
       platform::installAppContainer(std::make_unique<platform::ProviderContainer>(testing::grpcTo(host)));
-  platform::setErrorHandler([](std::exception_ptr e) { reportUncaughtError(e); });
+  std::atomic<int> reported{0};
+  platform::setErrorHandler([&](std::exception_ptr e) {
+    ++reported;
+    reportUncaughtError(e);
+  });
   {
     ToastHost toasts(*env, app, &window);
-    host.setAnswer("TriggerInstance", test::Answer::status(5, "no such instance"));
-    generated::TriggerInstanceRequest request;
-    request.set_action(generated::TRIGGER_INSTANCE_ACTION_SAVE_PROJECT);
     // Kept alive as a page would keep it: a channel that nothing watches goes, and its calls with it.
     auto keep = app.listen(host_api::instanceCommandTransportProvider, [](const auto&) {});
-    app.read(host_api::instanceCommandTransportProvider)->send(request);
+    const auto save = [&] {
+      generated::TriggerInstanceRequest request;
+      request.set_action(generated::TRIGGER_INSTANCE_ACTION_SAVE_PROJECT);
+      app.read(host_api::instanceCommandTransportProvider)->send(request);
+    };
+
+    host.setAnswer("TriggerInstance", test::Answer::status(5, "no such instance"));
+    save();
     ASSERT_TRUE(host.waitForCalls("TriggerInstance", 1));
     ASSERT_TRUE(testing::waitUntil([&] { return toasts.current() != nullptr; })) << host.callCount();
     EXPECT_EQ(toasts.current()->notification().kind, NotificationKind::error);
@@ -166,6 +175,21 @@ TEST_F(Toast, AFailingCommandShowsTheErrorToast) {
     clock().advance(3999ms);
     EXPECT_NE(toasts.current(), nullptr);
     clock().advance(1ms);
+    EXPECT_EQ(toasts.current(), nullptr);
+
+    host.setAnswer("TriggerInstance", test::Answer::status(3, "bad action"));
+    save();
+    ASSERT_TRUE(testing::waitUntil([&] { return toasts.current() != nullptr; }));
+    EXPECT_EQ(toasts.current()->messageLabel()->text(),
+              "An unusual error was reported by the Vornakit Plug-In: INVALID_ARGUMENT: bad action");
+    toasts.dismiss();
+
+    // A host that is gone fails the command with UNAVAILABLE, which shows nothing.
+    host.stop();
+    reported = 0;
+    save();
+    ASSERT_TRUE(testing::waitUntil([&] { return reported > 0; }));
+    testing::pumpFor(50ms);
     EXPECT_EQ(toasts.current(), nullptr);
   }
   platform::setErrorHandler({});

@@ -3,6 +3,8 @@
 #include "connection_test_support.h"
 #include "generated/commands.pb.h"
 #include "generated/envelope.pb.h"
+#include "generated/matrix_updates.pb.h"
+#include "generated/queries.pb.h"
 #include "support/embedded_test_host.h"
 #include "support/test_host.h"
 
@@ -236,12 +238,42 @@ TEST(CommandFailure, ACommandWhileTheHostIsDownIsReportedAsUnavailable) {
   EXPECT_EQ(errors.statusCodes().front(), 14);
 }
 
-TEST(CommandTransport, RefusesMessagesThatAreNoCommand) {
+// A message that cannot go out as a command is reported, never thrown at the sender (a key or a
+// button), and nothing is sent.
+TEST(CommandTransport, ReportsMessagesThatAreNoCommandInsteadOfThrowing) {
+  test::TestHost host;
+  ProviderContainer container(grpcTarget(host));
+  auto keep = container.listen(grpcClientProvider, [](const auto&) {});
+  const auto grpc = CommandTransport::grpc(container.read(grpcClientProvider));
+  struct Case {
+    const char* what;
+    std::unique_ptr<google::protobuf::Message> message;
+    const char* reported;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"no request", std::make_unique<generated::FullSlotAddress>(), "is no command"});
+  cases.push_back(
+      {"a stream", std::make_unique<generated::GetOccasionalMatrixUpdatesRequest>(), "opens a stream"});
+  cases.push_back({"a query", std::make_unique<generated::GetHostInfoRequest>(), "is a query"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ErrorCapture errors;
+    EXPECT_NO_THROW(grpc->send(*c.message));
+    ASSERT_EQ(errors.texts().size(), 1u);
+    EXPECT_NE(errors.texts().front().find(c.reported), std::string::npos) << errors.texts().front();
+  }
+  pumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(host.callCount(), 0u);
+
   EmbeddedBridgeGuard guard;
-  test::EmbeddedTestHost host;
-  activateEmbeddedMode(EmbeddedConnection{1}, host.channel(), &test::EmbeddedTestHost::releaseBlock);
-  auto transport = CommandTransport::embedded(EmbeddedHostHandle{1});
-  EXPECT_THROW(transport->send(generated::FullSlotAddress()), std::invalid_argument);
+  test::EmbeddedTestHost embeddedHost;
+  activateEmbeddedMode(EmbeddedConnection{1}, embeddedHost.channel(), &test::EmbeddedTestHost::releaseBlock);
+  embeddedHost.clearRequests();
+  ErrorCapture errors;
+  EXPECT_NO_THROW(CommandTransport::embedded(EmbeddedHostHandle{1})->send(generated::FullSlotAddress()));
+  ASSERT_EQ(errors.texts().size(), 1u);
+  EXPECT_NE(errors.texts().front().find("is no command"), std::string::npos);
+  EXPECT_EQ(embeddedHost.requestCount(), 0u);
 }
 
 }  // namespace

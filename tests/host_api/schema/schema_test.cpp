@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "generated/envelope.pb.h"
+#include "host_api/service_methods.h"
 #include "support/service_schema.h"
 
 namespace vornakit::test {
@@ -171,6 +172,30 @@ TEST(Schema, ServiceHasFortyCommandsEightQueriesAndThirteenStreams) {
   EXPECT_EQ(commands, 40);
   EXPECT_EQ(queries, 8);
   EXPECT_EQ(streams, 13);
+}
+
+// The table that the sending path reads from the generated stub lists every method of the schema
+// as the schema has it, in its order.
+TEST(Schema, TheSendersMethodTableIsTheService) {
+  const auto& service = vornakitServiceDescriptor();
+  const auto& table = host_api::serviceMethods();
+  ASSERT_EQ(table.size(), static_cast<std::size_t>(service.method_count()));
+  for (int i = 0; i < service.method_count(); ++i) {
+    const MethodDescriptor& rpc = *service.method(i);
+    const auto& entry = table[static_cast<std::size_t>(i)];
+    SCOPED_TRACE(rpc.name());
+    EXPECT_EQ(entry.name, rpc.name());
+    EXPECT_EQ(entry.path, "/generated.VornakitService/" + rpc.name());
+    EXPECT_EQ(entry.request, rpc.input_type());
+    EXPECT_EQ(entry.reply, rpc.output_type());
+    EXPECT_EQ(entry.kind == host_api::GrpcCallKind::serverStreaming, rpc.server_streaming());
+    EXPECT_FALSE(rpc.client_streaming());
+    EXPECT_EQ(entry.isCommand(), methodKind(rpc) == MethodKind::command);
+    EXPECT_EQ(host_api::serviceMethodFor(rpc.input_type()), &entry);
+  }
+  EXPECT_EQ(host_api::serviceMethodFor(&message("NotifyAppIsReadyRequest")), nullptr);
+  EXPECT_EQ(host_api::serviceMethodFor(&message("SetAppIsInTextEntryModeRequest")), nullptr);
+  EXPECT_EQ(host_api::serviceMethodFor(&message("Empty")), nullptr);
 }
 
 TEST(Schema, EveryCommandMemberCarriesTheRequestOfItsMethod) {

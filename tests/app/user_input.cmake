@@ -1,0 +1,19 @@
+# The pages as users reach them: keys and clicks in the shipped executable under Xvfb (with a copy of
+# its frame in the test process to find where a control is), and the same through the library entry
+# point embedded in an in-process host.
+vornakit_test(app_user_input_process_test QT XVFB
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/main.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/frame_replica.h
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/frame_replica.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/clip_launcher_process_test.cpp
+  LIBS vornakit_app vornakit_test_support vornakit_app_driver Qt6::Widgets Qt6::Test)
+if(TARGET app_user_input_process_test)
+  target_compile_definitions(app_user_input_process_test PRIVATE VORNAKIT_APP_EXE="$<TARGET_FILE:vornakit-app>")
+  add_dependencies(app_user_input_process_test vornakit-app)
+endif()
+
+# One scenario per executable: the app-wide container and the application object exist once.
+vornakit_test(app_user_input_embedded_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/user_input/clip_launcher_embedded_test.cpp
+  LIBS vornakit_app vornakit_test_support Qt6::Test GTest::gtest_main)
