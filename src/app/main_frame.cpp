@@ -140,7 +140,7 @@ void MainFrame::openSettings() {
 }
 
 void MainFrame::openInstancePicker() {
-  if (host_api::isEmbeddedMode()) return;
+  if (host_api::isEmbeddedMode(container_)) return;
   app::openInstancePicker(env_, container_, this);
 }
 
@@ -181,7 +181,7 @@ bool MainFrame::handleKey(int key, Qt::KeyboardModifiers modifiers, bool autoRep
   }
   if (!plain) return false;
   if (key == Qt::Key_Escape) {
-    if (host_api::isEmbeddedMode() &&
+    if (host_api::isEmbeddedMode(container_) &&
         container_.read(ui_kit::settingsStateProvider).main.hideWindowOnEscapeInEmbeddedMode) {
       hideApp(container_);
       return true;

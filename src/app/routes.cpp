@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "host_api/connection_providers.h"
-#include "host_api/embedded_host_bridge.h"
 #include "host_api/unit_state.h"
 #include "platform/main_thread.h"
 
@@ -137,8 +136,8 @@ const platform::Provider<PageViews> pageViewsProvider{"pageViewsProvider",
 
 std::string resolveInstanceSelector(ProviderContainer& container, const std::string& selector) {
   if (selector == ".host") {
-    const auto* bridge = host_api::EmbeddedHostBridge::current();
-    return bridge ? std::to_string(bridge->instanceId()) : "0";
+    const auto& host = container.read(host_api::connectionModeProvider).embeddedInstanceId;
+    return host ? std::to_string(*host) : "0";
   }
   if (selector == ".current") return container.read(host_api::currentInstanceKeyProvider).value_or("0");
   if (selector == ".first") {

@@ -19,9 +19,9 @@
 #include "host_api/connection_providers.h"
 #include "host_api/global_state.h"
 #include "host_api/host_startup_gate.h"
+#include "host_api/matrix_commands.h"
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
-#include "host_api/services.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/blinking_icon.h"
 #include "ui_kit/help_hover.h"
@@ -51,11 +51,7 @@ HelpItem frameHelp(const char* key, const char* title, const char* description) 
 }
 
 void triggerMatrix(platform::ProviderContainer& container, generated::TriggerMatrixAction action) {
-  const auto service = container.read(host_api::matrixServiceProvider);
-  generated::TriggerMatrixRequest request;
-  request.set_matrixid(service->matrixId());
-  request.set_action(action);
-  service->send(request);
+  host_api::triggerMatrix(host_api::matrixCommandContext(container), action);
 }
 
 // The word mark with a highlight that sweeps across it once every 40 s.
@@ -198,7 +194,7 @@ TitleBarContribution clipLauncherContribution(ui_kit::UiEnvironment& env,
   const auto& history = container.read(host_api::matrixRuntimeStateProvider).historyState;
   if (!history.undolabel().empty()) {
     c.undo = HistoryEntry{QString::fromStdString(history.undolabel()), [containerPtr] {
-                            containerPtr->read(host_api::matrixServiceProvider)->undoMatrix();
+                            host_api::undoMatrix(host_api::matrixCommandContext(*containerPtr));
                           }};
   }
   if (!history.redolabel().empty()) {
@@ -337,7 +333,7 @@ void TitleBar::scheduleRebuild() {
 }
 
 QWidget* TitleBar::buildTitleView(QWidget* parent) {
-  if (!host_api::isEmbeddedMode() && container_.read(host_api::connectionProblemProvider)) {
+  if (!host_api::isEmbeddedMode(container_) && container_.read(host_api::connectionProblemProvider)) {
     auto* text = centredText(env_, QString::fromLatin1(host_api::kConnectingText), parent);
     text->setObjectName(QStringLiteral("connectingNotice"));
     return text;
@@ -379,7 +375,7 @@ void TitleBar::rebuild() {
   contribution_ = contributionFor(container_.read(currentPageProvider), env_, container_);
   auto* container = &container_;
   QPointer<platform::WindowFacade> window = window_;
-  const bool embedded = host_api::isEmbeddedMode();
+  const bool embedded = host_api::isEmbeddedMode(container_);
 
   auto button = [&](Icon icon, HelpItem help, std::function<void()> action) -> QWidget* {
     ui_kit::IconTextButtonConfig config;
