@@ -2,6 +2,7 @@
 
 #include <QStackedLayout>
 
+#include "app/clip_launcher_contribution.h"
 #include "app/missing_matrix_view.h"
 #include "app/unavailable_view.h"
 #include "host_api/matrix_state.h"
@@ -18,7 +19,11 @@ ClipLauncherGateState clipLauncherGateState(const std::optional<bool>& matrixExi
 
 ClipLauncherGateView::ClipLauncherGateView(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
                                            std::function<QWidget*()> buildMatrixPage, QWidget* parent)
-    : QWidget(parent), env_(env), container_(container), buildMatrixPage_(std::move(buildMatrixPage)) {
+    : QWidget(parent),
+      env_(env),
+      container_(container),
+      buildMatrixPage_(std::move(buildMatrixPage)),
+      contribution_(container, clipLauncherContributionProvider) {
   stack_ = new QStackedLayout(this);
   stack_->setContentsMargins(0, 0, 0, 0);
   // The values are not used here: watching keeps the services (and their subscriptions) alive while

@@ -157,17 +157,17 @@ bool MainFrame::handleKey(int key, Qt::KeyboardModifiers modifiers, bool autoRep
   if (isTextEntry(QApplication::focusWidget())) return false;
 
   // The page's bindings come first: they replace the frame's for the same key.
-  const TitleBarContribution& page = titleBar_->contribution();
-  for (const KeyBinding& binding : page.shortcuts) {
+  const ui_kit::TitleBarContribution& page = titleBar_->contribution();
+  for (const ui_kit::KeyBinding& binding : page.shortcuts) {
     bool matches = false;
     switch (binding.match) {
-      case KeyBinding::Match::key:
+      case ui_kit::KeyBinding::Match::key:
         matches = plain && key == binding.key;
         break;
-      case KeyBinding::Match::undo:
+      case ui_kit::KeyBinding::Match::undo:
         matches = event && event->matches(QKeySequence::Undo);
         break;
-      case KeyBinding::Match::redo:
+      case ui_kit::KeyBinding::Match::redo:
         matches = event && event->matches(QKeySequence::Redo);
         break;
     }
