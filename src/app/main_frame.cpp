@@ -53,7 +53,7 @@ QWidget* settingsPlaceholder() {
 }  // namespace
 
 PageViews shellPageViews(ui_kit::UiEnvironment& env, platform::ProviderContainer& container) {
-  PageViews views = container.read(pageViewsProvider);
+  PageViews views = *container.read(pageViewsProvider);
   views.home = [env = &env, container = &container] { return buildHomePage(*env, *container); };
   views.rondelay = [env = &env, container = &container](const RondelayLocation&) -> QWidget* {
     return new ClipLauncherGateView(*env, *container);
@@ -68,16 +68,11 @@ MainFrame::MainFrame(ui_kit::UiEnvironment& env, platform::ProviderContainer& co
   if (window) window->window()->setWindowTitle(QStringLiteral("Vornakit"));
   theme_ = std::make_unique<AppThemeBinding>(env, container, options_.systemPrefersDark);
 
-  // The router of the app: the one already built, else one with the shell's pages, which then serves
-  // navigateToPath.
-  if (container.exists(routerProvider)) {
-    router_ = container.read(routerProvider);
-  } else {
-    router_ =
-        std::make_shared<platform::Router>(buildRouteTable(container, shellPageViews(env, container)),
-                                           QString::fromStdString(container.read(initialLocationProvider)));
-    container.read(platform::navigateToPathProvider)->attach(router_);
+  // The app's router, with the shell's pages unless it was built before (then with its own views).
+  if (!container.exists(routerProvider)) {
+    container.set(pageViewsProvider, std::make_shared<const PageViews>(shellPageViews(env, container)));
   }
+  router_ = container.read(routerProvider);
 
   FrameDialogs dialogs{[this] { openSettings(); }, [this] { openInstancePicker(); }, [this] { openAbout(); }};
   titleBar_ = new TitleBar(env, container, window, dialogs);

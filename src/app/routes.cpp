@@ -131,8 +131,8 @@ PageViews placeholderPageViews() {
   };
 }
 
-const platform::Provider<PageViews> pageViewsProvider{"pageViewsProvider",
-                                                      [] { return placeholderPageViews(); }};
+const platform::StateProvider<std::shared_ptr<const PageViews>> pageViewsProvider{
+    "pageViewsProvider", [] { return std::make_shared<const PageViews>(placeholderPageViews()); }};
 
 std::string resolveInstanceSelector(ProviderContainer& container, const std::string& selector) {
   if (selector == ".host") {
@@ -196,7 +196,7 @@ const platform::Provider<std::shared_ptr<platform::Router>> routerProvider{
       ref.keepAlive();
       auto& container = ref.container();
       auto router = std::make_shared<platform::Router>(
-          buildRouteTable(container, ref.read(pageViewsProvider)), q(ref.read(initialLocationProvider)));
+          buildRouteTable(container, *ref.read(pageViewsProvider)), q(ref.read(initialLocationProvider)));
       ref.read(platform::navigateToPathProvider)->attach(router);
       return router;
     }};
