@@ -2,6 +2,7 @@
 
 #include <QStackedLayout>
 
+#include "app/clip_launcher_contribution.h"
 #include "app/missing_matrix_view.h"
 #include "app/unavailable_view.h"
 #include "host_api/connection_providers.h"
@@ -24,7 +25,8 @@ ClipLauncherGateView::ClipLauncherGateView(ui_kit::UiEnvironment& env, platform:
       env_(env),
       container_(container),
       instanceKey_(std::move(instanceKey)),
-      buildMatrixPage_(std::move(buildMatrixPage)) {
+      buildMatrixPage_(std::move(buildMatrixPage)),
+      contribution_(container, clipLauncherContributionProvider) {
   stack_ = new QStackedLayout(this);
   stack_->setContentsMargins(0, 0, 0, 0);
   auto check = [this](const auto&) { keepServicesOfKnownInstance(); };

@@ -1,7 +1,8 @@
 #pragma once
 // The clip-launcher page's gate: it keeps the instance's services alive (which subscribes them to the
 // host's updates) and shows "Checking if matrix exists..." until the host says whether the instance
-// has a matrix, then the create prompt or the matrix page. No state of its own, no time-out.
+// has a matrix, then the create prompt or the matrix page. No state of its own, no time-out. While it
+// is shown, the title bar carries the clip launcher's contribution.
 //
 // The services are built only once the page's instance is the current one and its id is known (the
 // page build records the key a turn later, a text key needs the instance list): streams opened
@@ -20,6 +21,7 @@
 #include "model/matrix_sequencer.h"
 #include "platform/state_container.h"
 #include "platform/subscription.h"
+#include "ui_kit/title_bar_contribution.h"
 #include "ui_kit/ui_environment.h"
 
 class QStackedLayout;
@@ -63,6 +65,7 @@ class ClipLauncherGateView : public QWidget {
   platform::Subscription currentKey_;
   platform::Subscription knownId_;
   bool keepsServices_ = false;
+  ui_kit::PageContribution contribution_;
 };
 
 // The picker's text: the active sequence's name, its createdAt text when it has no name, "-" when

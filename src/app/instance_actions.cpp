@@ -1,32 +1,17 @@
 #include "app/instance_actions.h"
 
 #include "app/routes.h"
-#include "host_api/connection_providers.h"
+#include "host_api/global_commands.h"
 #include "host_api/global_state.h"
+#include "host_api/instance_commands.h"
 #include "host_api/service_providers.h"
-#include "host_api/services.h"
 #include "model/instance_settings.h"
 #include "platform/router.h"
 
 namespace vornakit::app {
 
-namespace {
-
-// The instance's commands go through the transport of the instance service, for its instance id; a
-// service is not built just to send one.
-host_api::HostCommandContext instanceContext(platform::ProviderContainer& container) {
-  return {container.read(host_api::instanceCommandTransportProvider),
-          container.read(host_api::instanceIdProvider)};
-}
-
-}  // namespace
-
 void triggerInstance(platform::ProviderContainer& container, generated::TriggerInstanceAction action) {
-  const auto context = instanceContext(container);
-  generated::TriggerInstanceRequest request;
-  request.set_instanceid(context.matrixId);
-  request.set_action(action);
-  context.send(request);
+  host_api::triggerInstance(host_api::instanceCommandContext(container), action);
 }
 
 void showVornakitPlugin(platform::ProviderContainer& container) {
@@ -51,19 +36,15 @@ void saveProject(platform::ProviderContainer& container) {
 }
 
 void midiPanic(platform::ProviderContainer& container) {
-  generated::TriggerGlobalRequest request;
-  request.set_action(generated::TRIGGER_GLOBAL_ACTION_MIDI_PANIC);
-  container.read(host_api::instanceCommandTransportProvider)->send(request);
+  host_api::triggerGlobal(host_api::globalCommandContext(container),
+                          generated::TRIGGER_GLOBAL_ACTION_MIDI_PANIC);
 }
 
 void toggleGlobalControl(platform::ProviderContainer& container) {
   const auto& current = container.read(host_api::instanceSettingsNotifier);
-  const auto next = model::withGlobalControlToggled(current, current.control.globalControlEnabled);
-  const auto context = instanceContext(container);
-  generated::SetInstanceSettingsRequest request;
-  request.set_instanceid(context.matrixId);
-  request.set_settings(model::toJsonText(next));
-  context.send(request);
+  host_api::setInstanceSettings(
+      host_api::instanceCommandContext(container),
+      model::withGlobalControlToggled(current, current.control.globalControlEnabled));
 }
 
 void refresh(platform::ProviderContainer& container) {

@@ -53,7 +53,7 @@ QWidget* settingsPlaceholder() {
 }  // namespace
 
 PageViews shellPageViews(ui_kit::UiEnvironment& env, platform::ProviderContainer& container) {
-  PageViews views = container.read(pageViewsProvider);
+  PageViews views = *container.read(pageViewsProvider);
   views.home = [env = &env, container = &container] { return buildHomePage(*env, *container); };
   views.rondelay = [env = &env, container = &container](const RondelayLocation& location) -> QWidget* {
     return new ClipLauncherGateView(*env, *container, location.instanceKeyOrId);
@@ -68,16 +68,11 @@ MainFrame::MainFrame(ui_kit::UiEnvironment& env, platform::ProviderContainer& co
   if (window) window->window()->setWindowTitle(QStringLiteral("Vornakit"));
   theme_ = std::make_unique<AppThemeBinding>(env, container, options_.systemPrefersDark);
 
-  // The router of the app: the one already built, else one with the shell's pages, which then serves
-  // navigateToPath.
-  if (container.exists(routerProvider)) {
-    router_ = container.read(routerProvider);
-  } else {
-    router_ =
-        std::make_shared<platform::Router>(buildRouteTable(container, shellPageViews(env, container)),
-                                           QString::fromStdString(container.read(initialLocationProvider)));
-    container.read(platform::navigateToPathProvider)->attach(router_);
+  // The app's router, with the shell's pages unless it was built before (then with its own views).
+  if (!container.exists(routerProvider)) {
+    container.set(pageViewsProvider, std::make_shared<const PageViews>(shellPageViews(env, container)));
   }
+  router_ = container.read(routerProvider);
 
   FrameDialogs dialogs{[this] { openSettings(); }, [this] { openInstancePicker(); }, [this] { openAbout(); }};
   titleBar_ = new TitleBar(env, container, window, dialogs);
@@ -140,7 +135,7 @@ void MainFrame::openSettings() {
 }
 
 void MainFrame::openInstancePicker() {
-  if (host_api::isEmbeddedMode()) return;
+  if (host_api::isEmbeddedMode(container_)) return;
   app::openInstancePicker(env_, container_, this);
 }
 
@@ -157,17 +152,17 @@ bool MainFrame::handleKey(int key, Qt::KeyboardModifiers modifiers, bool autoRep
   if (isTextEntry(QApplication::focusWidget())) return false;
 
   // The page's bindings come first: they replace the frame's for the same key.
-  const TitleBarContribution& page = titleBar_->contribution();
-  for (const KeyBinding& binding : page.shortcuts) {
+  const ui_kit::TitleBarContribution& page = titleBar_->contribution();
+  for (const ui_kit::KeyBinding& binding : page.shortcuts) {
     bool matches = false;
     switch (binding.match) {
-      case KeyBinding::Match::key:
+      case ui_kit::KeyBinding::Match::key:
         matches = plain && key == binding.key;
         break;
-      case KeyBinding::Match::undo:
+      case ui_kit::KeyBinding::Match::undo:
         matches = event && event->matches(QKeySequence::Undo);
         break;
-      case KeyBinding::Match::redo:
+      case ui_kit::KeyBinding::Match::redo:
         matches = event && event->matches(QKeySequence::Redo);
         break;
     }
@@ -181,7 +176,7 @@ bool MainFrame::handleKey(int key, Qt::KeyboardModifiers modifiers, bool autoRep
   }
   if (!plain) return false;
   if (key == Qt::Key_Escape) {
-    if (host_api::isEmbeddedMode() &&
+    if (host_api::isEmbeddedMode(container_) &&
         container_.read(ui_kit::settingsStateProvider).main.hideWindowOnEscapeInEmbeddedMode) {
       hideApp(container_);
       return true;

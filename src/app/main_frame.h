@@ -8,8 +8,8 @@
 //                               {[&](QWidget* parent) { openSettingsDialog(env, container, parent); }});
 //   WindowFacade::instance().setContent(frame);
 //
-// The container carries host_api::updateApplierOverrides(). The frame builds the app's router with
-// shellPageViews() unless routerProvider was built before (then that router, with its page views).
+// The container carries host_api::updateApplierOverrides(). The frame shows routerProvider's router,
+// giving it shellPageViews() unless it was built before (then with the page views it was built with).
 #include <functional>
 #include <memory>
 #include <optional>

@@ -143,7 +143,7 @@ void NavBar::rebuild() {
     column->addWidget(plugin_, 0, Qt::AlignHCenter);
   }
   picker_ = nullptr;
-  if (!host_api::isEmbeddedMode()) {
+  if (!host_api::isEmbeddedMode(container_)) {
     GlyphButton::Config config;
     config.glyph = glyphText(kGlyphList);
     config.size = kIconSize * 0.8;

@@ -6,10 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "generated/commands.pb.h"
-#include "host_api/connection_providers.h"
+#include "host_api/matrix_commands.h"
 #include "host_api/notifications.h"
-#include "host_api/service_providers.h"
 #include "ui_kit/icons.h"
 
 namespace vornakit::app {
@@ -36,15 +34,6 @@ ToastColors toastColorsFor(model::NotificationKind kind, const ui_kit::ColorSche
       return pairOr(c.errorContainer, c.onErrorContainer, c.error, c.onError);
   }
   return {c.secondary, c.onSecondary};
-}
-
-void sendMatrixUndo(platform::ProviderContainer& container) {
-  const host_api::HostCommandContext context{container.read(host_api::matrixCommandTransportProvider),
-                                             container.read(host_api::instanceIdProvider)};
-  generated::TriggerMatrixRequest request;
-  request.set_matrixid(context.matrixId);
-  request.set_action(generated::TRIGGER_MATRIX_ACTION_UNDO);
-  context.send(request);
 }
 
 NotificationToast::NotificationToast(ui_kit::UiEnvironment& env, const model::Notification& notification,
@@ -146,7 +135,7 @@ void ToastHost::show(const model::Notification& notification) {
   if (notification.undoable) {
     onUndo = [this] {
       dismiss();
-      sendMatrixUndo(container_);
+      host_api::undoMatrix(host_api::matrixCommandContext(container_));
     };
   }
   toast_ = new NotificationToast(env_, notification, std::move(onUndo), window_);

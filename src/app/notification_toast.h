@@ -45,9 +45,6 @@ struct ToastColors {
 };
 ToastColors toastColorsFor(model::NotificationKind kind, const ui_kit::ColorScheme& colors);
 
-// Sends TRIGGER_MATRIX_ACTION_UNDO for the current instance through the matrix command transport.
-void sendMatrixUndo(platform::ProviderContainer& container);
-
 class NotificationToast : public QWidget {
  public:
   NotificationToast(ui_kit::UiEnvironment& env, const model::Notification& notification,

@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "host_api/connection_providers.h"
-#include "host_api/embedded_host_bridge.h"
 #include "host_api/unit_state.h"
 #include "platform/main_thread.h"
 
@@ -132,13 +131,13 @@ PageViews placeholderPageViews() {
   };
 }
 
-const platform::Provider<PageViews> pageViewsProvider{"pageViewsProvider",
-                                                      [] { return placeholderPageViews(); }};
+const platform::StateProvider<std::shared_ptr<const PageViews>> pageViewsProvider{
+    "pageViewsProvider", [] { return std::make_shared<const PageViews>(placeholderPageViews()); }};
 
 std::string resolveInstanceSelector(ProviderContainer& container, const std::string& selector) {
   if (selector == ".host") {
-    const auto* bridge = host_api::EmbeddedHostBridge::current();
-    return bridge ? std::to_string(bridge->instanceId()) : "0";
+    const auto& host = container.read(host_api::connectionModeProvider).embeddedInstanceId;
+    return host ? std::to_string(*host) : "0";
   }
   if (selector == ".current") return container.read(host_api::currentInstanceKeyProvider).value_or("0");
   if (selector == ".first") {
@@ -197,7 +196,7 @@ const platform::Provider<std::shared_ptr<platform::Router>> routerProvider{
       ref.keepAlive();
       auto& container = ref.container();
       auto router = std::make_shared<platform::Router>(
-          buildRouteTable(container, ref.read(pageViewsProvider)), q(ref.read(initialLocationProvider)));
+          buildRouteTable(container, *ref.read(pageViewsProvider)), q(ref.read(initialLocationProvider)));
       ref.read(platform::navigateToPathProvider)->attach(router);
       return router;
     }};

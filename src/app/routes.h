@@ -64,7 +64,8 @@ struct PageViews {
   std::function<QWidget*(const ProjectionLocation&)> projection;
 };
 PageViews placeholderPageViews();
-extern const platform::Provider<PageViews> pageViewsProvider;
+// The placeholders until the shell sets its own, before the router is built (which reads them once).
+extern const platform::StateProvider<std::shared_ptr<const PageViews>> pageViewsProvider;
 
 // What a selector stands for: an instance key or id as text, a unit id. Unknown selectors, and
 // known ones without a value, give "0" and 0.
@@ -75,8 +76,9 @@ std::int64_t resolveUnitSelector(platform::ProviderContainer& container, const s
 // Projection page and the clip launcher.
 std::vector<platform::Route> buildRouteTable(platform::ProviderContainer& container, PageViews views);
 
-// Built once per container on first use, at initialLocationProvider's value; registered as the
-// target of navigateToPath.
+// The app's one router: built once per container on first use, with the page views of
+// pageViewsProvider and at initialLocationProvider's value; registered as the target of
+// navigateToPath.
 extern const platform::Provider<std::shared_ptr<platform::Router>> routerProvider;
 
 }  // namespace vornakit::app

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "generated/commands.pb.h"
+#include "host_api/global_commands.h"
 #include "host_api/global_state.h"
-#include "host_api/requests.h"
-#include "host_api/service_providers.h"
 #include "model/json_io.h"
 #include "ui_kit/app_settings_state.h"
 
@@ -369,8 +367,7 @@ model::TempoLatency shownTempoLatency(const model::RondelaySettings& engineSetti
 void sendTempoLatency(platform::ProviderContainer& container, const model::TempoLatency& latency) {
   model::RondelaySettings settings = container.read(host_api::engineSettingsProvider);
   settings.tempoLatency = latency;
-  container.read(host_api::backboneServiceProvider)
-      ->send(host_api::setRondelayEngineSettingsRequest(model::toJsonText(settings)));
+  host_api::setRondelayEngineSettings(host_api::globalCommandContext(container), settings);
 }
 
 }  // namespace vornakit::app

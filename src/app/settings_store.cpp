@@ -10,9 +10,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "generated/commands.pb.h"
-#include "generated/queries.pb.h"
 #include "host_api/connection_providers.h"
+#include "host_api/global_commands.h"
 #include "host_api/notifications.h"
 #include "host_api/service_providers.h"
 #include "platform/logger.h"
@@ -146,19 +145,19 @@ platform::Future<std::optional<model::Settings>> HostSettingsStore::load() {
   using Result = std::optional<model::Settings>;
   platform::Promise<Result> promise;
   auto future = promise.future();
-  queries_->getAppSettings(generated::GetAppSettingsRequest{})
-      .whenComplete(nullptr, [promise](const platform::AsyncValue<generated::GetAppSettingsReply>& reply) {
+  host_api::appSettingsQuery(*queries_).whenComplete(
+      nullptr, [promise](const platform::AsyncValue<std::optional<std::string>>& reply) {
         if (reply.hasError()) {
           warn("Couldn't get the app settings from the host: " + reply.errorText());
           promise.setValue(std::nullopt);
           return;
         }
-        if (!reply.value().has_appsettings()) {
+        if (!reply.value()) {
           promise.setValue(std::nullopt);
           return;
         }
         try {
-          promise.setValue(model::readSettingsText(reply.value().appsettings()));
+          promise.setValue(model::readSettingsText(*reply.value()));
         } catch (const std::exception& e) {
           warn(std::string("The host's app settings could not be read (") + e.what() +
                "). The default settings apply.");
@@ -169,9 +168,7 @@ platform::Future<std::optional<model::Settings>> HostSettingsStore::load() {
 }
 
 void HostSettingsStore::save(const model::Settings& settings) {
-  generated::SetAppSettingsRequest request;
-  request.set_appsettings(model::settingsToStoredText(settings));
-  commands_->send(request);
+  host_api::setAppSettings(host_api::GlobalCommandContext{commands_}, settings);
 }
 
 void replaceSettingsAtStart(platform::ProviderContainer& container, const model::Settings& settings) {
@@ -182,7 +179,7 @@ void replaceSettingsAtStart(platform::ProviderContainer& container, const model:
 const platform::Provider<std::shared_ptr<SettingsStore>> settingsStoreProvider{
     "settingsStoreProvider", [](platform::Ref& ref) -> std::shared_ptr<SettingsStore> {
       ref.keepAlive();  // a local store remembers an unreadable file until it is moved aside
-      if (host_api::isEmbeddedMode()) {
+      if (ref.watch(host_api::connectionModeProvider).isEmbedded()) {
         // The backbone service's transports, without building the service itself.
         return std::make_shared<HostSettingsStore>(ref.read(host_api::instanceCommandTransportProvider),
                                                    ref.read(host_api::instanceQueryTransportProvider));

@@ -8,20 +8,16 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/documentation_link.h"
 #include "app/glyph_button.h"
 #include "app/help_menu.h"
 #include "app/instance_actions.h"
 #include "app/theme_presets.h"
 #include "app/toolbar_toggle.h"
 #include "app/window_state.h"
-#include "generated/commands.pb.h"
 #include "host_api/connection_providers.h"
 #include "host_api/global_state.h"
 #include "host_api/host_startup_gate.h"
-#include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
-#include "host_api/services.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/blinking_icon.h"
 #include "ui_kit/help_hover.h"
@@ -36,26 +32,12 @@ namespace vornakit::app {
 using ui_kit::HelpItem;
 using ui_kit::Icon;
 
-const platform::Provider<std::shared_ptr<ClipLauncherIntents>> clipLauncherIntentsProvider{
-    "clipLauncherIntentsProvider", [](platform::Ref& ref) {
-      ref.keepAlive();
-      return std::make_shared<ClipLauncherIntents>();
-    }};
-
 namespace {
 
 HelpItem frameHelp(const char* key, const char* title, const char* description) {
   return HelpItem::of(QStringLiteral("vornakit"), QString::fromLatin1(key))
       .titled(QString::fromLatin1(title))
       .described(QString::fromUtf8(description));
-}
-
-void triggerMatrix(platform::ProviderContainer& container, generated::TriggerMatrixAction action) {
-  const auto service = container.read(host_api::matrixServiceProvider);
-  generated::TriggerMatrixRequest request;
-  request.set_matrixid(service->matrixId());
-  request.set_action(action);
-  service->send(request);
 }
 
 // The word mark with a highlight that sweeps across it once every 40 s.
@@ -162,142 +144,6 @@ QString instanceInfoText(platform::ProviderContainer& container) {
          QString::number(container.read(host_api::instanceIdProvider));
 }
 
-HelpItem tempoDetectionHintHelp() {
-  // Documentation anchors of the same form as documentationLink() gives.
-  const QString base = QString::fromStdString(documentationBaseUrl()) + QStringLiteral("rondelay/goto#");
-  const QString recordingLink = base + QStringLiteral("feature-tempo-detection");
-  const QString settingLink =
-      base + QStringLiteral("inspector-matrix-recording-allow-tempo-detection-recording");
-  return HelpItem::of(QStringLiteral("rondelay"), QStringLiteral("title-bar/tempo-detection-recording-hint"))
-      .titled(QStringLiteral("Tempo detection recording hint"))
-      .described(
-          QStringLiteral("Rondelay is stopped and the metronome is disabled. When you record a clip now, "
-                         "Rondelay will initiate a [tempo detection recording](") +
-          recordingLink +
-          QStringLiteral(").\n\nIf you would like to do a count-in recording instead, enable the metronome."
-                         "\n\nYou can [disable this special behavior](") +
-          settingLink + QStringLiteral(") in the matrix recording settings."));
-}
-
-StatusIndicator clipLauncherStatusIndicator(platform::ProviderContainer& container) {
-  if (!container.read(host_api::offlineClipIdsProvider).empty()) return StatusIndicator::offlineClips;
-  const bool allowsTempoDetection =
-      container.read(host_api::matrixSettingsProvider).clipRecordSettings.allowTempoDetectionRecording;
-  if (allowsTempoDetection && container.read(host_api::silenceModeProvider) &&
-      !container.read(host_api::matrixRuntimeStateProvider).clickEnabled) {
-    return StatusIndicator::tempoDetectionHint;
-  }
-  return StatusIndicator::none;
-}
-
-TitleBarContribution clipLauncherContribution(ui_kit::UiEnvironment& env,
-                                              platform::ProviderContainer& container) {
-  TitleBarContribution c;
-  auto* containerPtr = &container;
-  auto* envPtr = &env;
-  const auto& history = container.read(host_api::matrixRuntimeStateProvider).historyState;
-  if (!history.undolabel().empty()) {
-    c.undo = HistoryEntry{QString::fromStdString(history.undolabel()), [containerPtr] {
-                            containerPtr->read(host_api::matrixServiceProvider)->undoMatrix();
-                          }};
-  }
-  if (!history.redolabel().empty()) {
-    c.redo = HistoryEntry{QString::fromStdString(history.redolabel()), [containerPtr] {
-                            triggerMatrix(*containerPtr, generated::TRIGGER_MATRIX_ACTION_REDO);
-                          }};
-  }
-  switch (clipLauncherStatusIndicator(container)) {
-    case StatusIndicator::offlineClips:
-      c.titleView = [envPtr, containerPtr]() -> QWidget* {
-        auto* row = new QWidget;
-        row->setObjectName(QStringLiteral("offlineClipsNotice"));
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(5);
-        layout->addStretch(1);
-        auto* attention = new QLabel(QString::fromLatin1(kOfflineClipsText), row);
-        attention->setTextFormat(Qt::PlainText);
-        QFont font = envPtr->font(envPtr->currentTheme().text.label);
-        font.setBold(true);
-        attention->setFont(font);
-        attention->setStyleSheet(
-            QStringLiteral("color: %1;").arg(envPtr->currentTheme().colors.error.name()));
-        ui_kit::HelpHover::attach(
-            *envPtr, attention,
-            HelpItem::titledOnly(QStringLiteral("Some clips are offline"))
-                .described(
-                    QStringLiteral("This means that you have at least one audio clip in the matrix whose "
-                                   "audio file could not be found or loaded.\n\nImpacted matrix slots are "
-                                   "marked with a red exclamation mark.")));
-        layout->addWidget(attention);
-        ui_kit::IconTextButtonConfig reload;
-        reload.text = QStringLiteral("Try reloading clips");
-        reload.helpItem =
-            HelpItem::of(QStringLiteral("rondelay"), QStringLiteral("title-bar/reload-all-clips"))
-                .described(
-                    QStringLiteral("This will reload all clips including the audio clips along with their "
-                                   "audio files.\n\nYou can press this button after moving the audio files "
-                                   "to their correct locations."));
-        reload.onPressed = [containerPtr] {
-          triggerMatrix(*containerPtr, generated::TRIGGER_MATRIX_ACTION_RELOAD_ALL_CLIPS);
-        };
-        layout->addWidget(new ui_kit::IconTextButton(*envPtr, std::move(reload), row));
-        layout->addStretch(1);
-        return row;
-      };
-      break;
-    case StatusIndicator::tempoDetectionHint:
-      c.titleView = [envPtr]() -> QWidget* {
-        auto* hint = new ui_kit::EllipsisText(*envPtr, QString::fromLatin1(kTempoDetectionHint));
-        hint->setObjectName(QStringLiteral("tempoDetectionHint"));
-        ui_kit::HelpHover::attach(*envPtr, hint, tempoDetectionHintHelp());
-        return hint;
-      };
-      break;
-    case StatusIndicator::none:
-      break;
-  }
-  c.showToolbarToggle = true;
-  using Match = KeyBinding::Match;
-  c.shortcuts = {
-      {Match::key, Qt::Key_Space, true, "space"},
-      {Match::key, Qt::Key_M, false, "toggleClick"},
-      {Match::key, Qt::Key_T, false, "tapTempo"},
-      {Match::key, Qt::Key_F2, false, "F2"},
-      {Match::key, Qt::Key_E, false, "E"},
-      {Match::key, Qt::Key_Q, false, "Q"},
-      {Match::key, Qt::Key_O, false, "O"},
-      {Match::key, Qt::Key_A, false, "A"},
-      {Match::undo, 0, false, "undo"},
-      {Match::redo, 0, false, "redo"},
-  };
-  c.actions["space"] = [containerPtr] {
-    triggerMatrix(*containerPtr, containerPtr->read(host_api::silenceModeProvider)
-                                     ? generated::TRIGGER_MATRIX_ACTION_PLAY_ALL_IGNITED_CLIPS
-                                     : generated::TRIGGER_MATRIX_ACTION_ENTER_SILENCE_MODE);
-  };
-  c.actions["toggleClick"] = [containerPtr] {
-    triggerMatrix(*containerPtr, generated::TRIGGER_MATRIX_ACTION_TOGGLE_CLICK);
-  };
-  c.actions["tapTempo"] = [containerPtr] {
-    triggerMatrix(*containerPtr, generated::TRIGGER_MATRIX_ACTION_TAP_TEMPO);
-  };
-  for (const char* key : {"F2", "E", "Q", "O", "A"}) {
-    c.actions[key] = [containerPtr, k = std::string(key)] {
-      containerPtr->read(clipLauncherIntentsProvider)->run(k);
-    };
-  }
-  if (c.undo) c.actions["undo"] = c.undo->action;
-  if (c.redo) c.actions["redo"] = c.redo->action;
-  return c;
-}
-
-TitleBarContribution contributionFor(const PageLocation& location, ui_kit::UiEnvironment& env,
-                                     platform::ProviderContainer& container) {
-  if (std::holds_alternative<RondelayLocation>(location)) return clipLauncherContribution(env, container);
-  return {};
-}
-
 TitleBar::TitleBar(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
                    platform::WindowFacade* window, FrameDialogs dialogs, QWidget* parent)
     : QWidget(parent), env_(env), container_(container), window_(window), dialogs_(std::move(dialogs)) {
@@ -311,17 +157,13 @@ TitleBar::TitleBar(ui_kit::UiEnvironment& env, platform::ProviderContainer& cont
 void TitleBar::watch() {
   auto changed = [this](const auto&) { scheduleRebuild(); };
   watches_.push_back(container_.listen(ui_kit::settingsStateProvider, changed));
-  watches_.push_back(container_.listen(currentPageProvider, changed));
+  watches_.push_back(container_.listen(ui_kit::titleBarContributionProvider, changed));
   watches_.push_back(container_.listen(windowFullScreenProvider, changed));
   watches_.push_back(container_.listen(host_api::connectionProblemProvider, changed));
   watches_.push_back(container_.listen(host_api::hostInfoProvider, changed));
   watches_.push_back(container_.listen(host_api::instanceIdProvider, changed));
   watches_.push_back(container_.listen(host_api::arrangementPlayStateProvider, changed));
   watches_.push_back(container_.listen(highlightScreenAreasProvider, changed));
-  watches_.push_back(container_.listen(host_api::matrixRuntimeStateProvider, changed));
-  watches_.push_back(container_.listen(host_api::silenceModeProvider, changed));
-  watches_.push_back(container_.listen(host_api::matrixSettingsProvider, changed));
-  watches_.push_back(container_.listen(host_api::offlineClipIdsProvider, changed));
   // The theme can change without a settings change (REAPER's colours): the logo and the texts take
   // their colours when built.
   watches_.push_back(env_.watchLook([this] { scheduleRebuild(); }));
@@ -337,13 +179,13 @@ void TitleBar::scheduleRebuild() {
 }
 
 QWidget* TitleBar::buildTitleView(QWidget* parent) {
-  if (!host_api::isEmbeddedMode() && container_.read(host_api::connectionProblemProvider)) {
+  if (!host_api::isEmbeddedMode(container_) && container_.read(host_api::connectionProblemProvider)) {
     auto* text = centredText(env_, QString::fromLatin1(host_api::kConnectingText), parent);
     text->setObjectName(QStringLiteral("connectingNotice"));
     return text;
   }
   if (contribution_.titleView) {
-    QWidget* view = contribution_.titleView();
+    QWidget* view = contribution_.titleView(env_);
     view->setParent(parent);
     return view;
   }
@@ -376,10 +218,10 @@ void TitleBar::rebuild() {
   }
   controls_.clear();
   const model::Settings& settings = container_.read(ui_kit::settingsStateProvider);
-  contribution_ = contributionFor(container_.read(currentPageProvider), env_, container_);
+  contribution_ = container_.read(ui_kit::titleBarContributionProvider);
   auto* container = &container_;
   QPointer<platform::WindowFacade> window = window_;
-  const bool embedded = host_api::isEmbeddedMode();
+  const bool embedded = host_api::isEmbeddedMode(container_);
 
   auto button = [&](Icon icon, HelpItem help, std::function<void()> action) -> QWidget* {
     ui_kit::IconTextButtonConfig config;
@@ -503,7 +345,7 @@ void TitleBar::rebuild() {
   }
 
   std::vector<QWidget*> right;
-  for (const auto& item : contribution_.extraItems) right.push_back(item());
+  for (const auto& item : contribution_.extraItems) right.push_back(item(env_));
   right.push_back(
       button(Icon::panic,
              frameHelp("title-bar/panic-midi", "Panic",

@@ -2,7 +2,8 @@
 // The custom title bar of the main frame: window controls, view and theme toggles, refresh, undo and
 // redo, the quick theme switcher on the left; the page's extra items, MIDI panic, save, the
 // arrangement transport, help and the instance info on the right; the page's title view, the
-// connection notice or the shimmering logo in the centre. Also the per-page contribution to it.
+// connection notice or the shimmering logo in the centre. The page shown adds its part through
+// ui_kit::titleBarContributionProvider.
 #include <functional>
 #include <map>
 #include <optional>
@@ -13,65 +14,15 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/routes.h"
 #include "model/app_settings.h"
 #include "platform/state_container.h"
 #include "platform/subscription.h"
 #include "platform/window_facade.h"
 #include "ui_kit/help_item.h"
+#include "ui_kit/title_bar_contribution.h"
 #include "ui_kit/ui_environment.h"
 
 namespace vornakit::app {
-
-struct HistoryEntry {
-  QString label;
-  std::function<void()> action;
-};
-
-// A key without modifiers (or the platform's undo and redo keys) that raises an intent.
-struct KeyBinding {
-  enum class Match { key, undo, redo };
-  Match match = Match::key;
-  int key = 0;  // Qt::Key for Match::key
-  bool repeats = false;
-  std::string intent;
-};
-
-// What a page adds to the frame.
-struct TitleBarContribution {
-  std::optional<HistoryEntry> undo;
-  std::optional<HistoryEntry> redo;
-  std::function<QWidget*()> titleView;  // empty: no title view of its own
-  std::vector<std::function<QWidget*()>> extraItems;
-  bool showToolbarToggle = false;
-  std::vector<KeyBinding> shortcuts;
-  std::map<std::string, std::function<void()>> actions;
-};
-
-// The actions that the clip matrix page defines for its F2, E, Q, O and A keys (keyed "F2", "E", ...);
-// the page fills it while it is shown.
-struct ClipLauncherIntents {
-  std::map<std::string, std::function<void()>> actions;
-  void run(const std::string& key) const {
-    if (auto it = actions.find(key); it != actions.end() && it->second) it->second();
-  }
-};
-extern const platform::Provider<std::shared_ptr<ClipLauncherIntents>> clipLauncherIntentsProvider;
-
-// The clip launcher's contribution, from the matrix state holders.
-TitleBarContribution clipLauncherContribution(ui_kit::UiEnvironment& env,
-                                              platform::ProviderContainer& container);
-// The contribution of a page location (none but the clip launcher contributes).
-TitleBarContribution contributionFor(const PageLocation& location, ui_kit::UiEnvironment& env,
-                                     platform::ProviderContainer& container);
-
-// The clip launcher's status notices.
-inline constexpr const char* kOfflineClipsText = "Attention: Some clips are offline!";
-inline constexpr const char* kTempoDetectionHint =
-    "If you record a clip now, Rondelay will initiate a tempo detection recording!";
-enum class StatusIndicator { none, offlineClips, tempoDetectionHint };
-StatusIndicator clipLauncherStatusIndicator(platform::ProviderContainer& container);
-ui_kit::HelpItem tempoDetectionHintHelp();
 
 // Theme mode after a press of the theme-mode control: system, light, dark, system.
 model::AppThemeMode nextThemeMode(model::AppThemeMode mode);
@@ -98,7 +49,7 @@ class TitleBar : public QWidget {
   std::vector<QWidget*> controls() const;
   QWidget* titleView() const { return titleView_; }
   QWidget* toolbarToggle() const { return toolbarToggle_; }
-  const TitleBarContribution& contribution() const { return contribution_; }
+  const ui_kit::TitleBarContribution& contribution() const { return contribution_; }
   // Rebuilds now (it also rebuilds by itself after any change it watches).
   void rebuild();
 
@@ -111,7 +62,7 @@ class TitleBar : public QWidget {
   platform::ProviderContainer& container_;
   QPointer<platform::WindowFacade> window_;
   FrameDialogs dialogs_;
-  TitleBarContribution contribution_;
+  ui_kit::TitleBarContribution contribution_;
   QPointer<QWidget> content_;
   QPointer<QWidget> titleView_;
   QPointer<QWidget> toolbarToggle_;

@@ -5,11 +5,9 @@
 
 #include "app/window_geometry.h"
 #include "generated/commands.pb.h"
-#include "generated/queries.pb.h"
 #include "host_api/connection_providers.h"
 #include "host_api/embedded_host_bridge.h"
-#include "host_api/requests.h"
-#include "host_api/service_providers.h"
+#include "host_api/instance_commands.h"
 #include "platform/logger.h"
 
 namespace vornakit::app {
@@ -38,10 +36,8 @@ Future<T> withTimeout(const Future<T>& future, std::chrono::milliseconds timeout
 }
 
 void sendWindowState(ProviderContainer& container, const InstanceAppSettings& settings) {
-  const auto instanceId = container.read(host_api::instanceIdProvider);
-  container.read(host_api::instanceCommandTransportProvider)
-      ->send(host_api::setCustomInstanceDataRequest(instanceId, kWindowStateKey,
-                                                    instanceAppSettingsText(settings)));
+  host_api::setCustomInstanceData(host_api::instanceCommandContext(container), kWindowStateKey,
+                                  instanceAppSettingsText(settings));
   if (settings.windowBounds && !settings.fullScreen) {
     container.set(lastWindowedBoundsProvider, settings.windowBounds);
   }
@@ -64,15 +60,12 @@ const platform::StateProvider<std::optional<WindowBounds>> lastWindowedBoundsPro
     "lastWindowedBoundsProvider", [] { return std::optional<WindowBounds>{}; }};
 
 Future<std::optional<InstanceAppSettings>> loadWindowState(ProviderContainer& container) {
-  generated::GetCustomInstanceDataRequest request;
-  request.set_instanceid(container.read(host_api::instanceIdProvider));
-  request.set_customkey(kWindowStateKey);
-  auto reply = container.read(host_api::instanceQueryTransportProvider)->getCustomInstanceData(request);
+  auto reply = host_api::customInstanceDataQuery(container, kWindowStateKey);
   return withTimeout(reply, kWindowStateQueryTimeout, container.context())
       .then(container.context(),
-            [](const generated::GetCustomInstanceDataReply& r) -> std::optional<InstanceAppSettings> {
-              if (!r.has_data()) return std::nullopt;
-              return readInstanceAppSettings(r.data());
+            [](const std::optional<std::string>& data) -> std::optional<InstanceAppSettings> {
+              if (!data) return std::nullopt;
+              return readInstanceAppSettings(*data);
             });
 }
 
@@ -138,7 +131,7 @@ Future<CommandLineResult> applyHostWindowState(ProviderContainer& container, pla
 
 Future<Done> toggleFullScreen(ProviderContainer& container, platform::WindowFacade& window) {
   const bool target = !window.isFullScreen();
-  const bool embedded = host_api::isEmbeddedMode();
+  const bool embedded = host_api::isEmbeddedMode(container);
   if (target && embedded) {
     return saveWindowState(container, window).then(window.window(), [&window](const Done&) {
       window.setFullScreen(true);
@@ -174,7 +167,7 @@ void AppWindowListener::onWindowEvent(platform::WindowEvent event) {
       container_.set(windowFullScreenProvider, std::optional<bool>(false));
       break;
     case WindowEvent::close:
-      if (host_api::isEmbeddedMode() && !*closing_) closeApp();
+      if (host_api::isEmbeddedMode(container_) && !*closing_) closeApp();
       break;
     default:
       break;
@@ -193,10 +186,8 @@ void AppWindowListener::closeApp() {
         // The host closes the app; a failed save must not keep the window open.
         QTimer::singleShot(kCloseAppDelay, container.context(), [&container, closing] {
           *closing = false;
-          const auto instanceId = container.read(host_api::instanceIdProvider);
-          container.read(host_api::instanceCommandTransportProvider)
-              ->send(
-                  host_api::triggerInstanceRequest(instanceId, generated::TRIGGER_INSTANCE_ACTION_CLOSE_APP));
+          host_api::triggerInstance(host_api::instanceCommandContext(container),
+                                    generated::TRIGGER_INSTANCE_ACTION_CLOSE_APP);
         });
       });
 }

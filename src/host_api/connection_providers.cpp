@@ -70,8 +70,11 @@ std::optional<std::uint32_t> findInstanceIdForKey(const std::string& key,
 
 }  // namespace
 
-bool isEmbeddedMode() {
-  return EmbeddedHostBridge::current() != nullptr;
+const platform::StateProvider<ConnectionMode> connectionModeProvider{"connectionModeProvider",
+                                                                     [] { return ConnectionMode{}; }};
+
+bool isEmbeddedMode(platform::ProviderContainer& container) {
+  return container.read(connectionModeProvider).isEmbedded();
 }
 
 std::uint32_t instanceIdForKey(const std::string& key, const std::vector<KnownInstance>& instances) {
@@ -127,8 +130,8 @@ const platform::StateProvider<std::vector<KnownInstance>> knownInstancesProvider
 
 const platform::Provider<std::optional<std::uint32_t>> knownInstanceIdProvider{
     "knownInstanceIdProvider", [](Ref& ref) -> std::optional<std::uint32_t> {
-      if (auto* bridge = EmbeddedHostBridge::current()) {
-        return bridge->instanceId();
+      if (const auto& mode = ref.watch(connectionModeProvider); mode.isEmbedded()) {
+        return *mode.embeddedInstanceId;
       }
       const auto& key = ref.watch(currentInstanceKeyProvider);
       if (!key) return std::nullopt;
@@ -158,6 +161,7 @@ const platform::Provider<std::shared_ptr<PendingHostQueries>> pendingHostQueries
 void connectEmbeddedBridge(platform::ProviderContainer& container) {
   auto* bridge = EmbeddedHostBridge::current();
   if (!bridge) return;
+  container.set(connectionModeProvider, ConnectionMode{bridge->instanceId()});
   bridge->setReplyHandler([&container](const generated::Reply& reply) {
     switch (reply.value_case()) {
       case generated::Reply::kQueryReply:

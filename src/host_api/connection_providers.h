@@ -23,6 +23,21 @@ struct KnownInstance {
   friend bool operator==(const KnownInstance&, const KnownInstance&) = default;
 };
 
+// How the app reaches its host: over gRPC, or through the embedded bridge of the instance that
+// started it.
+struct ConnectionMode {
+  // The instance that hosts the app through the bridge; none over gRPC.
+  std::optional<std::uint32_t> embeddedInstanceId;
+  bool isEmbedded() const { return embeddedInstanceId.has_value(); }
+  friend bool operator==(const ConnectionMode&, const ConnectionMode&) = default;
+};
+
+// Starts as gRPC; connectEmbeddedBridge() switches it once the bridge is active. Every provider that
+// builds a transport, a subscriber or the settings store watches it for its form.
+extern const platform::StateProvider<ConnectionMode> connectionModeProvider;
+// True when `container` talks to its host through the embedded bridge.
+bool isEmbeddedMode(platform::ProviderContainer& container);
+
 // Set once by the command line; starts as gRPC to 127.0.0.1, port 39051.
 extern const platform::StateProvider<ConnectionTarget> connectionTargetProvider;
 // The gRPC target, none when the target is embedded.
@@ -49,11 +64,9 @@ extern const platform::Provider<std::uint32_t> instanceIdProvider;
 extern const platform::Provider<EmbeddedHostHandle> embeddedHostHandleProvider;
 extern const platform::Provider<std::shared_ptr<PendingHostQueries>> pendingHostQueriesProvider;
 
-// True when the embedded bridge exists: every transport takes its embedded form.
-bool isEmbeddedMode();
-
-// Routes every Reply of the embedded host into `container`: query replies to its pending-query
-// registry, events to its update handlers. Call once after activation.
+// Puts `container` in embedded mode with the active bridge's instance id and routes every Reply of
+// the embedded host into it: query replies to its pending-query registry, events to its update
+// handlers. Call once after activation; without an active bridge nothing changes.
 void connectEmbeddedBridge(platform::ProviderContainer& container);
 
 // The instance id that a route key names: digits are the id, else the first known instance with

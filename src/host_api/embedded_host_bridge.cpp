@@ -9,6 +9,7 @@
 #include <string>
 
 #include "generated/envelope.pb.h"
+#include "host_api/requests.h"
 #include "platform/error_sink.h"
 #include "platform/logger.h"
 #include "platform/main_thread.h"
@@ -133,11 +134,8 @@ void activateEmbeddedMode(const EmbeddedConnection& connection, const VornakitEm
   if (!obtained || address <= 0) throw std::runtime_error(kActivationFailedMessage);
   bridge.setHostSendFunction(reinterpret_cast<VornakitNativeMessageFn>(static_cast<std::uintptr_t>(address)));
 
-  generated::Request announcement;
-  auto* ready = announcement.mutable_commandrequest()->mutable_notifyappisready();
-  ready->set_matrixid(connection.instanceId);
-  ready->set_appcallbackaddress(reinterpret_cast<std::uintptr_t>(EmbeddedHostBridge::receiveCallback()));
-  invokeHost(announcement);
+  invokeHost(announcementRequest(connection.instanceId,
+                                 reinterpret_cast<std::uintptr_t>(EmbeddedHostBridge::receiveCallback())));
   log.info("Initialization of embedded mode finished");
 }
 

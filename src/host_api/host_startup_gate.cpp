@@ -5,6 +5,7 @@
 
 #include "generated/queries.pb.h"
 #include "host_api/connection_providers.h"
+#include "host_api/requests.h"
 #include "host_api/service_providers.h"
 #include "platform/ed25519.h"
 #include "platform/logger.h"
@@ -66,10 +67,8 @@ const platform::AsyncProvider<bool> hostAuthenticityProvider{
       std::uniform_int_distribution<int> byte(0, 254);
       std::string challenge(kChallengeSize, '\0');
       for (auto& c : challenge) c = static_cast<char>(byte(random));
-      generated::ProveAuthenticityRequest request;
-      request.set_challenge(challenge);
-      return queries->proveAuthenticity(request).then(
-          [key, challenge](const generated::ProveAuthenticityReply& reply) {
+      return queries->proveAuthenticity(proveAuthenticityRequest(challenge))
+          .then([key, challenge](const generated::ProveAuthenticityReply& reply) {
             const auto& signature = reply.signature();
             if (signature.size() != platform::ed25519SignatureSize) {
               throw std::runtime_error("The host's signature has " + std::to_string(signature.size()) +

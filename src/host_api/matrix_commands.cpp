@@ -10,7 +10,7 @@
 namespace vornakit::host_api {
 
 HostCommandContext matrixCommandContext(platform::ProviderContainer& container) {
-  return container.read(matrixServiceProvider)->commandContext();
+  return container.read(hostCommandContextProvider);
 }
 
 void setClipName(const HostCommandContext& context, model::SlotAddress slot, std::int64_t clipIndex,
@@ -40,6 +40,15 @@ void importFiles(const HostCommandContext& context, model::SlotAddress slot,
 
 void triggerMatrix(const HostCommandContext& context, generated::TriggerMatrixAction action) {
   context.send(triggerMatrixRequest(context.matrixId, action));
+}
+
+void undoMatrix(const HostCommandContext& context) {
+  triggerMatrix(context, generated::TRIGGER_MATRIX_ACTION_UNDO);
+}
+
+void setAppIsInTextEntryMode(const HostCommandContext& context, bool isInTextEntryMode) {
+  if (context.transport->isGrpc()) return;
+  context.send(setAppIsInTextEntryModeRequest(context.matrixId, isInTextEntryMode));
 }
 
 platform::Future<std::string> projectDirQuery(platform::ProviderContainer& container) {

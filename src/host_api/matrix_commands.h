@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host_api/services.h"
+#include "host_api/command_context.h"
 #include "model/matrix.h"
 #include "platform/future.h"
 #include "platform/state_container.h"
@@ -22,7 +22,7 @@ enum TriggerMatrixAction : int;
 
 namespace vornakit::host_api {
 
-// The command context of the current instance's matrix service.
+// The value of hostCommandContextProvider: the current matrix's transport and id.
 HostCommandContext matrixCommandContext(platform::ProviderContainer& container);
 
 // SetClipName for the clip at `clipIndex` of the slot.
@@ -38,6 +38,10 @@ void setTrackName(const HostCommandContext& context, const std::string& trackId,
 void importFiles(const HostCommandContext& context, model::SlotAddress slot,
                  const std::vector<std::string>& files);
 void triggerMatrix(const HostCommandContext& context, generated::TriggerMatrixAction action);
+// TRIGGER_MATRIX_ACTION_UNDO.
+void undoMatrix(const HostCommandContext& context);
+// Embedded only: over gRPC nothing is sent.
+void setAppIsInTextEntryMode(const HostCommandContext& context, bool isInTextEntryMode);
 
 // GetProjectDir for the current matrix: the project directory, empty when the host sends none.
 platform::Future<std::string> projectDirQuery(platform::ProviderContainer& container);

@@ -15,6 +15,14 @@ Request addressedAction(Address* (Request::*mutableAddress)(), Address address, 
   return request;
 }
 
+// A query whose only field is the matrix id.
+template <typename Request>
+Request matrixQuery(WireIndex matrixId) {
+  Request request;
+  request.set_matrixid(checkedUint32(matrixId, "matrixId"));
+  return request;
+}
+
 }  // namespace
 
 #define VORNAKIT_DEFINE_WRAP(Type, member)                            \
@@ -445,6 +453,36 @@ generated::SaveControllerRequest saveControllerRequest(std::string controllerJso
 generated::DeleteControllerRequest deleteControllerRequest(std::string controllerId) {
   generated::DeleteControllerRequest request;
   request.set_controllerid(std::move(controllerId));
+  return request;
+}
+
+// Queries.
+
+generated::ProveAuthenticityRequest proveAuthenticityRequest(std::string challenge) {
+  generated::ProveAuthenticityRequest request;
+  request.set_challenge(std::move(challenge));
+  return request;
+}
+
+generated::GetClipDetailRequest getClipDetailRequest(generated::FullClipId clipId) {
+  generated::GetClipDetailRequest request;
+  *request.mutable_clipid() = std::move(clipId);
+  return request;
+}
+
+generated::GetProjectDirRequest getProjectDirRequest(WireIndex matrixId) {
+  return matrixQuery<generated::GetProjectDirRequest>(matrixId);
+}
+
+generated::GetArrangementInfoRequest getArrangementInfoRequest(WireIndex matrixId) {
+  return matrixQuery<generated::GetArrangementInfoRequest>(matrixId);
+}
+
+generated::GetCustomInstanceDataRequest getCustomInstanceDataRequest(WireIndex instanceId,
+                                                                     std::string customKey) {
+  generated::GetCustomInstanceDataRequest request;
+  request.set_instanceid(checkedUint32(instanceId, "instanceId"));
+  request.set_customkey(std::move(customKey));
   return request;
 }
 

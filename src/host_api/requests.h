@@ -197,4 +197,12 @@ generated::SetRondelayEngineSettingsRequest setRondelayEngineSettingsRequest(std
 generated::SaveControllerRequest saveControllerRequest(std::string controllerJson);
 generated::DeleteControllerRequest deleteControllerRequest(std::string controllerId);
 
+// Queries with fields of their own (the others are sent empty).
+generated::ProveAuthenticityRequest proveAuthenticityRequest(std::string challenge);
+generated::GetClipDetailRequest getClipDetailRequest(generated::FullClipId clipId);
+generated::GetProjectDirRequest getProjectDirRequest(WireIndex matrixId);
+generated::GetArrangementInfoRequest getArrangementInfoRequest(WireIndex matrixId);
+generated::GetCustomInstanceDataRequest getCustomInstanceDataRequest(WireIndex instanceId,
+                                                                     std::string customKey);
+
 }  // namespace vornakit::host_api

@@ -9,13 +9,17 @@ using platform::Ref;
 
 namespace {
 
+bool embedded(Ref& ref) {
+  return ref.watch(connectionModeProvider).isEmbedded();
+}
+
 std::shared_ptr<CommandTransport> buildCommandTransport(Ref& ref) {
-  if (isEmbeddedMode()) return CommandTransport::embedded(ref.watch(embeddedHostHandleProvider));
+  if (embedded(ref)) return CommandTransport::embedded(ref.watch(embeddedHostHandleProvider));
   return CommandTransport::grpc(ref.watch(grpcClientProvider));
 }
 
 std::shared_ptr<QueryTransport> buildQueryTransport(Ref& ref) {
-  if (isEmbeddedMode()) return QueryTransport::embedded(ref.watch(pendingHostQueriesProvider));
+  if (embedded(ref)) return QueryTransport::embedded(ref.watch(pendingHostQueriesProvider));
   return QueryTransport::grpc(ref.watch(grpcClientProvider));
 }
 
@@ -37,22 +41,21 @@ const platform::Provider<std::shared_ptr<QueryTransport>> instanceQueryTransport
 const platform::Provider<std::shared_ptr<MatrixSubscriber>> matrixSubscriberProvider{
     "matrixSubscriberProvider", [](Ref& ref) {
       const auto matrixId = ref.watch(instanceIdProvider);
-      if (isEmbeddedMode())
-        return MatrixSubscriber::embedded(ref.watch(embeddedHostHandleProvider), matrixId);
+      if (embedded(ref)) return MatrixSubscriber::embedded(ref.watch(embeddedHostHandleProvider), matrixId);
       return MatrixSubscriber::grpc(ref.watch(grpcClientProvider), matrixId);
     }};
 
 const platform::Provider<std::shared_ptr<InstanceSubscriber>> instanceSubscriberProvider{
     "instanceSubscriberProvider", [](Ref& ref) {
       const auto instanceId = ref.watch(instanceIdProvider);
-      if (isEmbeddedMode())
+      if (embedded(ref))
         return InstanceSubscriber::embedded(ref.watch(embeddedHostHandleProvider), instanceId);
       return InstanceSubscriber::grpc(ref.watch(grpcClientProvider), instanceId);
     }};
 
 const platform::Provider<std::shared_ptr<GlobalSubscriber>> globalSubscriberProvider{
     "globalSubscriberProvider", [](Ref& ref) {
-      if (isEmbeddedMode()) return GlobalSubscriber::embedded(ref.watch(embeddedHostHandleProvider));
+      if (embedded(ref)) return GlobalSubscriber::embedded(ref.watch(embeddedHostHandleProvider));
       return GlobalSubscriber::grpc(ref.watch(grpcClientProvider));
     }};
 
@@ -106,11 +109,12 @@ const platform::Provider<std::shared_ptr<BackboneService>> backboneServiceProvid
     }};
 
 const platform::Provider<HostCommandContext> hostCommandContextProvider{
-    "hostCommandContextProvider",
-    [](Ref& ref) { return ref.watch(matrixServiceProvider)->commandContext(); }};
+    "hostCommandContextProvider", [](Ref& ref) -> HostCommandContext {
+      return {ref.watch(matrixCommandTransportProvider), ref.watch(instanceIdProvider)};
+    }};
 
 const platform::Provider<bool> connectionProblemProvider{"connectionProblemProvider", [](Ref& ref) {
-                                                           if (isEmbeddedMode()) return false;
+                                                           if (embedded(ref)) return false;
                                                            return ref.watch(connectionStateProvider) !=
                                                                   ConnectionState::ready;
                                                          }};

@@ -1,7 +1,7 @@
 #pragma once
 // The providers of the transports, subscribers, update handlers and services. Each picks its gRPC or
-// embedded form by the presence of the embedded bridge, and is rebuilt with what it watches (a new
-// channel after a shutdown, another instance id).
+// embedded form by the connection mode, and is rebuilt with what it watches (a new channel after a
+// shutdown, another instance id).
 #include <memory>
 
 #include "host_api/host_transports.h"
@@ -26,7 +26,8 @@ extern const platform::Provider<std::shared_ptr<BackboneUpdateHandler>> backbone
 extern const platform::Provider<std::shared_ptr<InstanceService>> instanceServiceProvider;
 extern const platform::Provider<std::shared_ptr<BackboneService>> backboneServiceProvider;
 
-// The command context of the current instance's matrix (its matrix service keeps it current).
+// The command context of the current instance's matrix: the matrix service's transport and id,
+// without building the service (sending must not open or close its streams).
 extern const platform::Provider<HostCommandContext> hostCommandContextProvider;
 
 // True when the app is not embedded and the gRPC connection is not ready.

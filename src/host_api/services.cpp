@@ -1,7 +1,7 @@
 #include "host_api/services.h"
 
-#include "generated/commands.pb.h"
 #include "generated/queries.pb.h"
+#include "host_api/requests.h"
 #include "host_api/subscribers.h"
 #include "host_api/update_handlers.h"
 #include "platform/logger.h"
@@ -24,32 +24,18 @@ void MatrixService::send(const google::protobuf::Message& request) const {
   commands_->send(request);
 }
 
-void MatrixService::undoMatrix() const {
-  generated::TriggerMatrixRequest request;
-  request.set_matrixid(matrixId_);
-  request.set_action(generated::TRIGGER_MATRIX_ACTION_UNDO);
-  send(request);
-}
-
 platform::Future<generated::GetClipDetailReply> MatrixService::getClipDetail(
     const std::string& clipId) const {
-  generated::GetClipDetailRequest request;
-  request.mutable_clipid()->set_matrixid(matrixId_);
-  request.mutable_clipid()->set_clipid(clipId);
-  return queries_->getClipDetail(request);
+  return queries_->getClipDetail(getClipDetailRequest(fullClipId(matrixId_, clipId)));
 }
 
 platform::Future<std::string> MatrixService::getProjectDir() const {
-  generated::GetProjectDirRequest request;
-  request.set_matrixid(matrixId_);
-  return queries_->getProjectDir(request).then(
-      [](const generated::GetProjectDirReply& reply) { return reply.projectdir(); });
+  return queries_->getProjectDir(getProjectDirRequest(matrixId_))
+      .then([](const generated::GetProjectDirReply& reply) { return reply.projectdir(); });
 }
 
 platform::Future<generated::GetArrangementInfoReply> MatrixService::getArrangementInfo() const {
-  generated::GetArrangementInfoRequest request;
-  request.set_matrixid(matrixId_);
-  return queries_->getArrangementInfo(request);
+  return queries_->getArrangementInfo(getArrangementInfoRequest(matrixId_));
 }
 
 void MatrixService::subscribe() {
@@ -76,21 +62,6 @@ InstanceService::InstanceService(std::shared_ptr<CommandTransport> commands,
 
 void InstanceService::send(const google::protobuf::Message& request) const {
   commands_->send(request);
-}
-
-void InstanceService::showVornakitPlugin() const {
-  generated::TriggerInstanceRequest request;
-  request.set_instanceid(instanceId_);
-  request.set_action(generated::TRIGGER_INSTANCE_ACTION_SHOW_VORNAKIT_PLUGIN);
-  send(request);
-}
-
-void InstanceService::setAppIsInTextEntryMode(bool isInTextEntryMode) const {
-  if (commands_->isGrpc()) return;
-  generated::SetAppIsInTextEntryModeRequest request;
-  request.set_matrixid(instanceId_);
-  request.set_isintextentrymode(isInTextEntryMode);
-  send(request);
 }
 
 void InstanceService::subscribe() {

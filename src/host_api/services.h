@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "host_api/command_context.h"
 #include "host_api/host_transports.h"
 #include "platform/future.h"
 
@@ -23,15 +24,6 @@ class GlobalSubscriber;
 class MatrixUpdateHandler;
 class BackboneUpdateHandler;
 
-// What every command sender needs: the transport and the id of the instance whose matrix it shows.
-struct HostCommandContext {
-  std::shared_ptr<CommandTransport> transport;
-  std::uint32_t matrixId = 0;
-  // Sends a command (any request message of the command table) without waiting.
-  void send(const google::protobuf::Message& request) const { transport->send(request); }
-  friend bool operator==(const HostCommandContext&, const HostCommandContext&) = default;
-};
-
 class MatrixService {
  public:
   MatrixService(std::shared_ptr<CommandTransport> commands, std::shared_ptr<QueryTransport> queries,
@@ -47,8 +39,6 @@ class MatrixService {
 
   // Any matrix-scope command (matrix, track, column, row, slot, clip, sequence).
   void send(const google::protobuf::Message& request) const;
-  // TRIGGER_MATRIX_ACTION_UNDO for this matrix.
-  void undoMatrix() const;
 
   platform::Future<generated::GetClipDetailReply> getClipDetail(const std::string& clipId) const;
   // The directory of the host's project; empty when the host sends none.
@@ -75,17 +65,13 @@ class InstanceService {
                   std::shared_ptr<BackboneUpdateHandler> handler, std::uint32_t instanceId);
 
   std::uint32_t instanceId() const { return instanceId_; }
-  HostCommandContext commandContext() const { return {commands_, instanceId_}; }
+  InstanceCommandContext commandContext() const { return {commands_, instanceId_}; }
   const std::shared_ptr<CommandTransport>& commandTransport() const { return commands_; }
   const std::shared_ptr<QueryTransport>& queryTransport() const { return queries_; }
   const std::shared_ptr<InstanceSubscriber>& subscriber() const { return subscriber_; }
 
   // Any instance-scope command.
   void send(const google::protobuf::Message& request) const;
-  // TRIGGER_INSTANCE_ACTION_SHOW_VORNAKIT_PLUGIN for this instance.
-  void showVornakitPlugin() const;
-  // Embedded only; over gRPC nothing is sent.
-  void setAppIsInTextEntryMode(bool isInTextEntryMode) const;
 
   void subscribe();
   void dispose();
@@ -104,6 +90,7 @@ class BackboneService {
                   std::shared_ptr<GlobalSubscriber> subscriber,
                   std::shared_ptr<BackboneUpdateHandler> handler);
 
+  GlobalCommandContext commandContext() const { return {commands_}; }
   const std::shared_ptr<CommandTransport>& commandTransport() const { return commands_; }
   const std::shared_ptr<QueryTransport>& queryTransport() const { return queries_; }
   const std::shared_ptr<GlobalSubscriber>& subscriber() const { return subscriber_; }

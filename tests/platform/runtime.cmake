@@ -17,4 +17,4 @@ vornakit_test(platform_version_crypto_test
 # The application object of the app, with its own main.
 vornakit_test(platform_guarded_application_test QT
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/runtime/guarded_application_test.cpp
-  LIBS vornakit_platform Qt6::Test)
+  LIBS vornakit_platform_widgets Qt6::Test)

@@ -18,6 +18,7 @@
 #include "host_api/service_providers.h"
 #include "ui_kit/shell_views.h"
 #include "ui_kit/small_views.h"
+#include "ui_kit/title_bar_contribution.h"
 
 namespace vornakit::app::testing {
 namespace {
@@ -146,6 +147,32 @@ TEST(ClipLauncherGate, ThePromptTellsWhatIsMissing) {
   auto* page = dynamic_cast<UnavailableView*>(gate.content());
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->text(), "Clip matrix\nNot available yet.");
+}
+
+TEST(ClipLauncherGate, ContributesToTheTitleBarWhileShown) {
+  auto container = std::make_unique<platform::ProviderContainer>();
+  auto env = ui_kit::UiEnvironment::forTests();
+  auto contribution = [&] { return container->read(ui_kit::titleBarContributionProvider); };
+  EXPECT_FALSE(contribution().showToolbarToggle);
+  auto first = std::make_unique<ClipLauncherGateView>(*env, *container);
+  EXPECT_TRUE(contribution().showToolbarToggle);
+  EXPECT_FALSE(contribution().undo);
+  // It follows the matrix state.
+  auto state = container->read(host_api::matrixRuntimeStateProvider);
+  state.historyState.set_undolabel("Clear slot");
+  container->set(host_api::matrixRuntimeStateProvider, state);
+  ASSERT_TRUE(contribution().undo);
+  EXPECT_EQ(contribution().undo->label, "Clear slot");
+  // A page replaced by another of its kind goes after the new one is built: the new one's stays.
+  auto second = std::make_unique<ClipLauncherGateView>(*env, *container);
+  first.reset();
+  EXPECT_TRUE(contribution().showToolbarToggle);
+  second.reset();
+  EXPECT_FALSE(contribution().showToolbarToggle);
+  // A page may outlive the container.
+  auto last = std::make_unique<ClipLauncherGateView>(*env, *container);
+  container.reset();
+  last.reset();
 }
 
 model::MatrixSequence sequence(const char* id, std::optional<std::string> name, const char* createdAt) {

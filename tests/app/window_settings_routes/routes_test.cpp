@@ -6,7 +6,6 @@
 #include <QLabel>
 
 #include "host_api/connection_providers.h"
-#include "host_api/embedded_host_bridge.h"
 #include "host_api/unit_state.h"
 
 namespace vornakit::app {
@@ -83,11 +82,10 @@ TEST(RouteTableTest, SelectorsAndRedirectsResolve) {
 }
 
 TEST(RouteTableTest, HostSelectorNamesTheEmbeddingInstance) {
-  host_api::EmbeddedHostBridge::install(12);
   ProviderContainer container;
+  container.set(host_api::connectionModeProvider, host_api::ConnectionMode{12});
   platform::Router router(buildRouteTable(container, placeholderPageViews()), "/");
   EXPECT_EQ(router.resolve("/instance/.host/rondelay").location, "/instance/12/rondelay");
-  host_api::EmbeddedHostBridge::uninstall();
 }
 
 TEST(RouteTableTest, LocationsPathsAndNavigationBarDestinations) {

@@ -110,6 +110,7 @@ TEST(ConnectionProviders, WithTheBridgePresentNoChannelIsEverCreated) {
   // Whatever the target says.
   ProviderContainer container(
       {connectionTargetProvider.overrideWithValue(ConnectionTarget{GrpcConnection{"127.0.0.1", 1}})});
+  connectEmbeddedBridge(container);
   auto matrix = container.listen(matrixServiceProvider, [](const auto&) {});
   auto instance = container.listen(instanceServiceProvider, [](const auto&) {});
   auto backbone = container.listen(backboneServiceProvider, [](const auto&) {});
@@ -121,6 +122,23 @@ TEST(ConnectionProviders, WithTheBridgePresentNoChannelIsEverCreated) {
   EXPECT_FALSE(container.read(instanceSubscriberProvider)->isGrpc());
   EXPECT_FALSE(container.read(globalSubscriberProvider)->isGrpc());
   EXPECT_EQ(container.read(instanceIdProvider), 6u);
+  EXPECT_FALSE(container.read(connectionProblemProvider));
+}
+
+TEST(ConnectionProviders, TransportsAndSubscribersFollowTheConnectionMode) {
+  ProviderContainer container;
+  container.set(currentInstanceKeyProvider, std::optional<std::string>("42"));
+  auto commands = container.listen(matrixCommandTransportProvider, [](const auto&) {});
+  auto subscriber = container.listen(globalSubscriberProvider, [](const auto&) {});
+  EXPECT_TRUE(container.read(matrixCommandTransportProvider)->isGrpc());
+  EXPECT_TRUE(container.read(globalSubscriberProvider)->isGrpc());
+  EXPECT_TRUE(container.read(connectionProblemProvider));
+  // Embedded from then on: what was built in the gRPC form is built again.
+  container.set(connectionModeProvider, ConnectionMode{6});
+  EXPECT_FALSE(container.read(matrixCommandTransportProvider)->isGrpc());
+  EXPECT_FALSE(container.read(instanceQueryTransportProvider)->isGrpc());
+  EXPECT_FALSE(container.read(globalSubscriberProvider)->isGrpc());
+  EXPECT_EQ(container.read(instanceIdProvider), 6u);  // the host's instance, whatever the route says
   EXPECT_FALSE(container.read(connectionProblemProvider));
 }
 

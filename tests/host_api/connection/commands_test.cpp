@@ -5,6 +5,8 @@
 #include "generated/envelope.pb.h"
 #include "generated/matrix_updates.pb.h"
 #include "generated/queries.pb.h"
+#include "host_api/instance_commands.h"
+#include "host_api/matrix_commands.h"
 #include "support/embedded_test_host.h"
 #include "support/test_host.h"
 
@@ -162,9 +164,10 @@ TEST(CommandTable, EmbeddedOnlyCommandsAreNotSentOverGrpc) {
   test::TestHost host;
   ProviderContainer container(grpcTarget(host));
   auto keep = container.listen(instanceServiceProvider, [](const auto&) {});
-  container.read(instanceServiceProvider)->setAppIsInTextEntryMode(true);
+  setAppIsInTextEntryMode(matrixCommandContext(container), true);
   container.read(instanceServiceProvider)->send(*sampleMessage("generated.SetMatrixTimeSignatureRequest", 1));
-  container.read(instanceServiceProvider)->showVornakitPlugin();
+  triggerInstance(container.read(instanceServiceProvider)->commandContext(),
+                  generated::TRIGGER_INSTANCE_ACTION_SHOW_VORNAKIT_PLUGIN);
   ASSERT_TRUE(waitUntil([&] { return host.callCount("TriggerInstance") == 1; }));
   pumpFor(std::chrono::milliseconds(100));
   std::vector<std::string> unary;
@@ -179,9 +182,10 @@ TEST(CommandTable, TextEntryModeGoesToTheEmbeddedHost) {
   test::EmbeddedTestHost host;
   activateEmbeddedMode(EmbeddedConnection{3}, host.channel(), &test::EmbeddedTestHost::releaseBlock);
   ProviderContainer container;
+  connectEmbeddedBridge(container);
   auto keep = container.listen(instanceServiceProvider, [](const auto&) {});
   host.clearRequests();
-  container.read(instanceServiceProvider)->setAppIsInTextEntryMode(true);
+  setAppIsInTextEntryMode(matrixCommandContext(container), true);
   const auto requests = host.requests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].instanceid(), 3u);
@@ -213,7 +217,7 @@ TEST(CommandFailure, EndsInTheErrorReporterNotAtTheSender) {
   host.setAnswer("TriggerMatrix", test::Answer::status(3, "no such action"));
   ProviderContainer container(grpcTarget(host));
   auto keep = container.listen(matrixServiceProvider, [](const auto&) {});
-  EXPECT_NO_THROW(container.read(matrixServiceProvider)->undoMatrix());
+  EXPECT_NO_THROW(undoMatrix(container.read(matrixServiceProvider)->commandContext()));
   ASSERT_TRUE(waitUntil([&] { return !errors.statusCodes().empty(); }));
   EXPECT_EQ(errors.statusCodes(), std::vector<int>{3});
   try {
