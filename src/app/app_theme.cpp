@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusVariant>
+#include <QTimer>
 
 #include "app/theme_builder.h"
 #include "host_api/global_state.h"
@@ -27,17 +28,31 @@ void SystemAppearanceWatcher::settingChanged(const QString& group, const QString
 
 AppThemeBinding::AppThemeBinding(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
                                  std::optional<bool> systemPrefersDark)
-    : env_(env),
-      container_(container),
-      systemDark_(systemPrefersDark ? *systemPrefersDark : readSystemPrefersDark().value_or(false)) {
+    : env_(env), container_(container), systemDark_(systemPrefersDark.value_or(false)) {
   settingsWatch_ = container.listen(ui_kit::settingsStateProvider, [this](const auto&) { apply(); });
   colorsWatch_ = container.listen(host_api::hostColorSchemeProvider, [this](const auto&) { apply(); });
   // A fixed preference (tests) does not follow the desktop.
-  if (!systemPrefersDark) {
+  if (!systemPrefersDark) followSystem();
+  apply();
+}
+
+void AppThemeBinding::followSystem() {
+  const auto watch = [this] {
     systemWatcher_ =
         std::make_unique<SystemAppearanceWatcher>([this](bool dark) { setSystemPrefersDark(dark); });
+  };
+  // The first frame waits for the portal only when its colours depend on the answer; otherwise the
+  // question is asked after it, without blocking.
+  if (container_.read(ui_kit::settingsStateProvider).main.themeMode == model::AppThemeMode::system) {
+    systemDark_ = readSystemPrefersDark().value_or(false);
+    watch();
+    return;
   }
-  apply();
+  systemContext_ = std::make_unique<QObject>();
+  QTimer::singleShot(0, systemContext_.get(), [this, watch] {
+    readSystemPrefersDarkAsync(systemContext_.get(), [this](bool dark) { setSystemPrefersDark(dark); });
+    watch();
+  });
 }
 
 void AppThemeBinding::setSystemPrefersDark(bool dark) {

@@ -34,7 +34,7 @@ class SystemAppearanceWatcher : public QObject {
 
 class AppThemeBinding {
  public:
-  // `systemPrefersDark`: the system's dark mode; none reads it from the desktop (light without one).
+  // `systemPrefersDark`: the system's dark mode; none follows the desktop's (light without one).
   AppThemeBinding(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
                   std::optional<bool> systemPrefersDark = std::nullopt);
   void setSystemPrefersDark(bool dark);
@@ -43,11 +43,15 @@ class AppThemeBinding {
   void apply();
 
  private:
+  void followSystem();
+
   ui_kit::UiEnvironment& env_;
   platform::ProviderContainer& container_;
   bool systemDark_ = false;
   platform::Subscription settingsWatch_;
   platform::Subscription colorsWatch_;
+  // Owns the late portal question and its answer, so that neither outlives the binding.
+  std::unique_ptr<QObject> systemContext_;
   std::unique_ptr<SystemAppearanceWatcher> systemWatcher_;
 };
 

@@ -42,15 +42,17 @@ struct RunningApp {
   std::shared_ptr<SettingsStore> store;
   platform::Subscription settingsSaving;
   platform::Subscription windowListener;
+  bool failed = false;  // before the event loop runs, exit() would not end it
 };
 
 // A failed start-up step must not leave a process without a window behind: report, say it on
 // standard error and end the event loop with status 1.
-void failStartup(std::exception_ptr error) {
+void failStartup(RunningApp& app, std::exception_ptr error) {
   const std::string message = platform::describeError(error);
   platform::Logger::root().severe(message);
   std::fprintf(stderr, "%s\n", message.c_str());
   std::fflush(stderr);
+  app.failed = true;
   QCoreApplication::exit(1);
 }
 
@@ -67,28 +69,37 @@ void finishStartup(RunningApp& app) {
   const WindowOptions options = startupWindowOptions(size, app.commandLine);
 
   step(12, "window show");
-  startShowSequence(*app.window, options, app.commandLine.hostWindowBounds);
+  // Not awaited. It runs once the root view is mounted, so that the first frame has its content,
+  // and right then, so that the window does not wait for a turn of the event loop.
+  auto show = [&app, options] {
+    platform::runGuarded([&] { runShowSequence(*app.window, options, app.commandLine.hostWindowBounds); });
+  };
 
   step(13, "window listener");
   app.windowListener = AppWindowListener::attach(container, *app.window);
 
   step(14, "root view");
   app.window->setContent(createRootView(*app.env, container, *app.window));
+  show();
 }
 
 // Step 8: the settings of the store (file or host) replace the defaults before anything saves.
 void loadSettings(RunningApp& app, QObject* context) {
   step(8, "settings load");
   app.store = app.container->read(settingsStoreProvider);
-  app.store->load().whenComplete(context, [&app](const platform::AsyncValue<std::optional<model::Settings>>& loaded) {
-    if (loaded.hasError()) return failStartup(loaded.error());
-    if (const auto& settings = loaded.value()) replaceSettingsAtStart(*app.container, *settings);
+  const auto loading = app.store->load();
+  const auto loaded = [&app](const platform::AsyncValue<std::optional<model::Settings>>& result) {
+    if (result.hasError()) return failStartup(app, result.error());
+    if (const auto& settings = result.value()) replaceSettingsAtStart(*app.container, *settings);
     try {
       finishStartup(app);
     } catch (...) {
-      failStartup(std::current_exception());
+      failStartup(app, std::current_exception());
     }
-  });
+  };
+  // The local file is read at once: no turn of the event loop before the window shows.
+  if (const auto* result = loading.peek()) return loaded(*result);
+  loading.whenComplete(context, loaded);
 }
 
 }  // namespace
@@ -136,7 +147,7 @@ int runApp(int argc, char** argv, const VornakitEmbeddingChannel* channel) {
       if (const auto* embedded = std::get_if<host_api::EmbeddedConnection>(&target)) {
         applyHostWindowState(*app.container, *app.window, *embedded, channel, app.commandLine)
             .whenComplete(&application, [&](const platform::AsyncValue<CommandLineResult>& result) {
-              if (result.hasError()) return failStartup(result.error());
+              if (result.hasError()) return failStartup(app, result.error());
               app.commandLine = result.value();
               loadSettings(app, &application);
             });
@@ -147,11 +158,11 @@ int runApp(int argc, char** argv, const VornakitEmbeddingChannel* channel) {
       loadSettings(app, &application);
     }
   } catch (...) {
-    failStartup(std::current_exception());
+    failStartup(app, std::current_exception());
     return 1;
   }
 
-  const int status = application.exec();
+  const int status = app.failed ? 1 : application.exec();
   // Tear down while the application object still exists: the views first (they use the environment
   // and the container), then what is in flight.
   if (QWidget* content = app.window->content()) {

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QVariant>
@@ -114,17 +115,41 @@ ui_kit::Brightness brightnessFor(model::AppThemeMode mode, bool systemPrefersDar
   return systemPrefersDark ? ui_kit::Brightness::dark : ui_kit::Brightness::light;
 }
 
-std::optional<bool> readSystemPrefersDark() {
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return std::nullopt;
+namespace {
+
+// The portal answers at once when it runs; a missing one must not hold anything up.
+constexpr int kPortalTimeoutMs = 500;
+
+QDBusMessage colorSchemeRead() {
   QDBusMessage call = QDBusMessage::createMethodCall(
       QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
       QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
   call << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
-  // The portal answers at once when it runs; a missing one must not hold up the start.
-  const QDBusMessage reply = bus.call(call, QDBus::Block, 500);
+  return call;
+}
+
+std::optional<bool> prefersDarkFromReply(const QDBusMessage& reply) {
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
   return prefersDarkFromPortalValue(reply.arguments().first());
+}
+
+}  // namespace
+
+std::optional<bool> readSystemPrefersDark() {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return std::nullopt;
+  return prefersDarkFromReply(bus.call(colorSchemeRead(), QDBus::Block, kPortalTimeoutMs));
+}
+
+void readSystemPrefersDarkAsync(QObject* context, std::function<void(bool prefersDark)> onAnswer) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return;
+  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(colorSchemeRead(), kPortalTimeoutMs), context);
+  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
+                   [watcher, onAnswer = std::move(onAnswer)] {
+                     watcher->deleteLater();
+                     if (const auto dark = prefersDarkFromReply(watcher->reply())) onAnswer(*dark);
+                   });
 }
 
 std::optional<bool> prefersDarkFromPortalValue(QVariant value) {

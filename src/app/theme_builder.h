@@ -2,6 +2,7 @@
 // The light and the dark theme of the whole app, built from the app settings and, when the settings
 // ask for it and the host has sent them, REAPER's theme colours; and the choice between the two by the
 // theme mode (the system's own light or dark mode for "system").
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,8 +44,11 @@ ui_kit::Theme buildAppTheme(const model::Settings& settings, ui_kit::Brightness 
 ui_kit::Brightness brightnessFor(model::AppThemeMode mode, bool systemPrefersDark);
 
 // The operating system's dark-mode preference, from the desktop portal over D-Bus; none when there is
-// no portal (the caller then takes light).
+// no portal (the caller then takes light). Blocks until the portal answers, half a second at most.
 std::optional<bool> readSystemPrefersDark();
+// The same without blocking: `onAnswer` runs on `context`'s thread when the portal has answered
+// with a preference, and not at all without one.
+void readSystemPrefersDarkAsync(QObject* context, std::function<void(bool prefersDark)> onAnswer);
 // The portal's "color-scheme" value (a number, possibly wrapped in D-Bus variants): 1 prefers dark,
 // 0 (no preference) and 2 prefer light; none for anything else.
 std::optional<bool> prefersDarkFromPortalValue(QVariant value);

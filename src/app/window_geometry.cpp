@@ -1,9 +1,6 @@
 #include "app/window_geometry.h"
 
-#include <QTimer>
 #include <cmath>
-
-#include "platform/error_sink.h"
 
 namespace vornakit::app {
 
@@ -101,13 +98,6 @@ void runShowSequence(platform::WindowFacade& window, const WindowOptions& option
   window.setBackgroundColor(options.backgroundColor);
   window.show();
   window.focus();
-}
-
-void startShowSequence(platform::WindowFacade& window, const WindowOptions& options,
-                       const std::optional<WindowBounds>& hostBounds) {
-  QTimer::singleShot(0, window.window(), [&window, options, hostBounds] {
-    platform::runGuarded([&] { runShowSequence(window, options, hostBounds); });
-  });
 }
 
 }  // namespace vornakit::app

@@ -70,8 +70,5 @@ WindowOptions startupWindowOptions(QSizeF size, const CommandLineResult& command
 // place it; otherwise `options.center` centres it on the display under the cursor.
 void runShowSequence(platform::WindowFacade& window, const WindowOptions& options,
                      const std::optional<WindowBounds>& hostBounds);
-// The same, started on the next turn of the event loop (the caller does not wait for it).
-void startShowSequence(platform::WindowFacade& window, const WindowOptions& options,
-                       const std::optional<WindowBounds>& hostBounds);
 
 }  // namespace vornakit::app

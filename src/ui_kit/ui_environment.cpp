@@ -184,11 +184,22 @@ platform::Subscription UiEnvironment::watchLook(std::function<void()> onChange) 
 
 bool registerBundledFonts() {
   static const bool loaded = [] {
+    struct Face {
+      const char* file;
+      const char* family;
+      const char* style;
+    };
     bool ok = true;
-    for (const char* file :
-         {":/vornakit/fonts/DejaVuSans.ttf", ":/vornakit/fonts/DejaVuSans-Bold.ttf",
-          ":/vornakit/fonts/DejaVuSans-ExtraLight.ttf", ":/vornakit/fonts/MaterialIcons-Regular.ttf"}) {
-      ok = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && ok;
+    for (const Face& face :
+         {Face{":/vornakit/fonts/DejaVuSans.ttf", "DejaVu Sans", "Book"},
+          Face{":/vornakit/fonts/DejaVuSans-Bold.ttf", "DejaVu Sans", "Bold"},
+          Face{":/vornakit/fonts/DejaVuSans-ExtraLight.ttf", "DejaVu Sans", "ExtraLight"},
+          Face{":/vornakit/fonts/MaterialIcons-Regular.ttf", "Material Icons", "Regular"}}) {
+      // Where the system has the face, fontconfig draws it from the system's file even with ours
+      // registered: parsing ours would only delay the first frame.
+      if (QFontDatabase::styles(QString::fromLatin1(face.family)).contains(QString::fromLatin1(face.style)))
+        continue;
+      ok = QFontDatabase::addApplicationFont(QString::fromLatin1(face.file)) >= 0 && ok;
     }
     return ok;
   }();

@@ -9,6 +9,11 @@ vornakit_test(app_startup_embedded_notice_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/startup/startup_embedded_notice_test.cpp
   LIBS vornakit_app vornakit_test_support GTest::gtest_main)
 
+# Standalone with the local settings file: the window shows before the event loop's first task.
+vornakit_test(app_startup_standalone_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/startup/startup_standalone_test.cpp
+  LIBS vornakit_app vornakit_test_support GTest::gtest_main)
+
 # The built executable against the gRPC test host.
 vornakit_test(app_startup_process_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/startup/startup_process_test.cpp
