@@ -44,7 +44,7 @@ void ClipLauncherGateView::keepServicesOfKnownInstance() {
   // Embedded, the instance is the host's whatever the key says.
   const bool known =
       container_.read(host_api::knownInstanceIdProvider).has_value() &&
-      (host_api::isEmbeddedMode() || container_.read(host_api::currentInstanceKeyProvider) == instanceKey_);
+      (host_api::isEmbeddedMode(container_) || container_.read(host_api::currentInstanceKeyProvider) == instanceKey_);
   if (known == keepsServices_) return;
   keepsServices_ = known;
   if (!known) {

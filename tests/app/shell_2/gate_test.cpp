@@ -154,7 +154,7 @@ TEST(ClipLauncherGate, ContributesToTheTitleBarWhileShown) {
   auto env = ui_kit::UiEnvironment::forTests();
   auto contribution = [&] { return container->read(ui_kit::titleBarContributionProvider); };
   EXPECT_FALSE(contribution().showToolbarToggle);
-  auto first = std::make_unique<ClipLauncherGateView>(*env, *container);
+  auto first = std::make_unique<ClipLauncherGateView>(*env, *container, "1");
   EXPECT_TRUE(contribution().showToolbarToggle);
   EXPECT_FALSE(contribution().undo);
   // It follows the matrix state.
@@ -164,13 +164,13 @@ TEST(ClipLauncherGate, ContributesToTheTitleBarWhileShown) {
   ASSERT_TRUE(contribution().undo);
   EXPECT_EQ(contribution().undo->label, "Clear slot");
   // A page replaced by another of its kind goes after the new one is built: the new one's stays.
-  auto second = std::make_unique<ClipLauncherGateView>(*env, *container);
+  auto second = std::make_unique<ClipLauncherGateView>(*env, *container, "1");
   first.reset();
   EXPECT_TRUE(contribution().showToolbarToggle);
   second.reset();
   EXPECT_FALSE(contribution().showToolbarToggle);
   // A page may outlive the container.
-  auto last = std::make_unique<ClipLauncherGateView>(*env, *container);
+  auto last = std::make_unique<ClipLauncherGateView>(*env, *container, "1");
   container.reset();
   last.reset();
 }
