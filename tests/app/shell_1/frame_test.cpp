@@ -49,6 +49,7 @@ using testing::pumpFor;
 using testing::waitUntil;
 
 using testing::childrenOf;
+using testing::firstChild;
 
 template <class T>
 T* namedChild(const QObject* root, const char* name) {
@@ -484,6 +485,66 @@ TEST_F(Frame, InstancePickerListsTheHostsInstancesAndPicks) {
   ASSERT_TRUE(waitUntil(
       [&] { return container.read(currentPageProvider) == PageLocation{RondelayLocation{"myabc"}}; }));
   EXPECT_TRUE(waitUntil([&] { return frame->findChild<ui_kit::DialogFrame*>() == nullptr; }));
+}
+
+TEST_F(Frame, TheInstancePickerKeepsTheTypedSearchThroughHostUpdatesAndFollowsTheInstances) {
+  auto listOf = [](std::vector<generated::VornakitInstance> instances) {
+    generated::OccasionalGlobalUpdate update;
+    for (auto& instance : instances) *update.mutable_instances()->add_instances() = instance;
+    return update;
+  };
+  pushGlobal(listOf({trackInstance(1, "myabc"), trackInstance(2, "monitor"), trackInstance(3, "other")}));
+  ASSERT_TRUE(waitUntil([&] { return container.read(host_api::instancesProvider).items.size() == 3; }));
+  QTest::mouseClick(frame->navBar()->pickerButton(), Qt::LeftButton);
+  auto* dialog = frame->findChild<ui_kit::DialogFrame*>();
+  ASSERT_NE(dialog, nullptr);
+  auto* list = firstChild<ui_kit::SelectionListView>(dialog);
+  ASSERT_NE(list, nullptr);
+  QLineEdit* search = list->searchField();
+  QApplication::setActiveWindow(dialog);
+  ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == search; }));
+  QTest::keyClicks(search, "ot");
+  QTest::keyClick(search, Qt::Key_Left);
+  settle();
+  ASSERT_EQ(list->entries().size(), 1u);
+  host.clearCalls();
+  const PageLocation page = container.read(currentPageProvider);
+  auto typingGoesOn = [&] {
+    EXPECT_EQ(firstChild<ui_kit::SelectionListView>(dialog), list);
+    EXPECT_EQ(QApplication::focusWidget(), search);
+    EXPECT_EQ(search->text(), "ot");
+    EXPECT_EQ(search->cursorPosition(), 1);
+  };
+  auto shows = [&](const char* text) {
+    for (auto* label : dialog->findChildren<QLabel*>()) {
+      if (label->text() == text) return true;
+    }
+    return false;
+  };
+
+  // The same instances, one of them moved to another track, and the arrangement playing meanwhile.
+  auto moved = trackInstance(3, "other");
+  moved.mutable_fx()->mutable_fxchain()->mutable_trackfx()->mutable_track()->set_name("Bass");
+  pushGlobal(listOf({trackInstance(1, "myabc"), trackInstance(2, "monitor"), moved}));
+  generated::OccasionalGlobalUpdate playing;
+  playing.set_arrangementplaystate(generated::ARRANGEMENT_PLAY_STATE_PLAYING);
+  pushGlobal(playing);
+  ASSERT_TRUE(waitUntil([&] { return shows("Track 3 \"Bass\""); }));
+  settle();
+  typingGoesOn();
+  EXPECT_EQ(list->entries().size(), 1u);
+
+  // Another instance that matches the search: the list gets its entry.
+  pushGlobal(
+      listOf({trackInstance(1, "myabc"), trackInstance(2, "monitor"), moved, trackInstance(4, "rotor")}));
+  ASSERT_TRUE(waitUntil([&] { return list->entries().size() == 2u; }));
+  typingGoesOn();
+  pumpFor(50ms);
+  EXPECT_EQ(container.read(currentPageProvider), page);
+  for (const char* command : {"TriggerInstance", "SetInstanceSettings", "TriggerMatrix", "TriggerGlobal"}) {
+    EXPECT_EQ(host.callCount(command), 0u) << command;
+  }
+  dialog->reject();
 }
 
 TEST(InstanceChips, LocationThenTags) {
