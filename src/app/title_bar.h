@@ -19,7 +19,16 @@
 #include "platform/subscription.h"
 #include "platform/window_facade.h"
 #include "ui_kit/help_item.h"
+#include "ui_kit/state_watcher.h"
 #include "ui_kit/ui_environment.h"
+
+class QLabel;
+
+namespace vornakit::ui_kit {
+class IconTextButton;
+class MenuButton;
+class BlinkingIcon;
+}  // namespace vornakit::ui_kit
 
 namespace vornakit::app {
 
@@ -42,6 +51,8 @@ struct TitleBarContribution {
   std::optional<HistoryEntry> undo;
   std::optional<HistoryEntry> redo;
   std::function<QWidget*()> titleView;  // empty: no title view of its own
+  // Names the title view: the bar builds it again only when this changes.
+  std::string titleViewKey;
   std::vector<std::function<QWidget*()>> extraItems;
   bool showToolbarToggle = false;
   std::vector<KeyBinding> shortcuts;
@@ -99,25 +110,49 @@ class TitleBar : public QWidget {
   QWidget* titleView() const { return titleView_; }
   QWidget* toolbarToggle() const { return toolbarToggle_; }
   const TitleBarContribution& contribution() const { return contribution_; }
-  // Rebuilds now (it also rebuilds by itself after any change it watches).
+  // Builds the bar again now (it follows the state it shows by itself).
   void rebuild();
 
  private:
-  void scheduleRebuild();
+  // What decides which controls the bar holds; anything else is updated in place, so that a press, a
+  // drag or a hover goes on through an update from the host.
+  struct Shape {
+    enum class TitleView { logo, connecting, page };
+    PageLocation page;
+    TitleView titleView = TitleView::logo;
+    std::string pageTitleView;
+    model::AppThemeMode themeMode = model::AppThemeMode::system;
+    // Labels and the logo take the look when built.
+    ui_kit::Theme theme;
+    ui_kit::UiSettings look;
+    friend bool operator==(const Shape&, const Shape&) = default;
+  };
+  Shape shapeFor(const TitleBarContribution& contribution) const;
+  // Builds the bar again when its shape changed, else updates its controls.
+  void refresh();
+  void updateControls();
   QWidget* buildTitleView(QWidget* parent);
-  void watch();
 
   ui_kit::UiEnvironment& env_;
   platform::ProviderContainer& container_;
   QPointer<platform::WindowFacade> window_;
   FrameDialogs dialogs_;
   TitleBarContribution contribution_;
+  Shape shape_;
   QPointer<QWidget> content_;
   QPointer<QWidget> titleView_;
   QPointer<QWidget> toolbarToggle_;
   std::vector<QPointer<QWidget>> controls_;
-  bool rebuildPending_ = false;
-  std::vector<platform::Subscription> watches_;
+  QPointer<ui_kit::IconTextButton> fullScreen_;
+  QPointer<ui_kit::IconTextButton> navBarToggle_;
+  QPointer<ui_kit::IconTextButton> undo_;
+  QPointer<ui_kit::IconTextButton> redo_;
+  QPointer<ui_kit::IconTextButton> themeSwitcher_;
+  QPointer<ui_kit::BlinkingIcon> playPulsation_;
+  QPointer<ui_kit::BlinkingIcon> pausePulsation_;
+  QPointer<ui_kit::MenuButton> helpMenu_;
+  QPointer<QLabel> instanceInfo_;
+  ui_kit::StateWatcher watcher_{[this] { refresh(); }};
 };
 
 }  // namespace vornakit::app

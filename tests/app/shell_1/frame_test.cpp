@@ -396,6 +396,60 @@ TEST_F(Frame, ClipLauncherKeysUndoAndRedo) {
   testing::saveScreenshot(window.window(), "frame_clip_launcher");
 }
 
+TEST_F(Frame, HostUpdatesChangeTheBarAndTheRailInPlaceAndAnotherPageBuildsTheBarAgain) {
+  platform::navigateToPath(container, "/instance/3/rondelay");
+  ASSERT_TRUE(waitUntil(
+      [&] { return std::holds_alternative<RondelayLocation>(container.read(currentPageProvider)); }));
+  settle();
+  QPointer<QWidget> undo = control("title-bar/undo");
+  QPointer<QWidget> redo = control("title-bar/redo");
+  QPointer<QWidget> play = namedChild<QWidget>(frame, "playPulsation");
+  QPointer<QWidget> toggle = bar().toolbarToggle();
+  QPointer<GlyphButton> globalControl = frame->navBar()->globalControlButton();
+  ASSERT_TRUE(undo && redo && play && toggle && globalControl);
+  EXPECT_FALSE(static_cast<ui_kit::IconTextButton*>(redo.data())->hasAction());
+  // The pointer is held down on redo while the host reports.
+  QTest::mousePress(redo, Qt::LeftButton, {}, redo->rect().center());
+  auto state = container.read(host_api::matrixRuntimeStateProvider);
+  state.historyState.set_undolabel("Clear slot");
+  state.historyState.set_redolabel("Move clip");
+  container.set(host_api::matrixRuntimeStateProvider, state);
+  generated::OccasionalGlobalUpdate playing;
+  playing.set_arrangementplaystate(generated::ARRANGEMENT_PLAY_STATE_PLAYING);
+  pushGlobal(playing);
+  ASSERT_TRUE(host.waitForOpenStreams("GetOccasionalInstanceUpdates", 1));
+  generated::GetOccasionalInstanceUpdatesReply instance;
+  instance.add_instanceupdates()->set_settings(R"({"control":{"global_control_enabled":true}})");
+  host.push("GetOccasionalInstanceUpdates", instance);
+  ASSERT_TRUE(waitUntil([&] {
+    return namedChild<ui_kit::PulsatingView>(frame, "playPulsation")->mode() ==
+               ui_kit::BlinkMode::pulsating &&
+           frame->navBar()->globalControlButton()->isSelected();
+  }));
+  settle();
+  EXPECT_EQ(control("title-bar/undo"), undo.data());
+  EXPECT_EQ(control("title-bar/redo"), redo.data());
+  EXPECT_EQ(namedChild<QWidget>(frame, "playPulsation"), play.data());
+  EXPECT_EQ(bar().toolbarToggle(), toggle.data());
+  EXPECT_EQ(frame->navBar()->globalControlButton(), globalControl.data());
+  EXPECT_EQ(ui_kit::HelpHover::of(undo)->item().detail, QString("Clear slot"));
+  EXPECT_EQ(ui_kit::HelpHover::of(redo)->item().detail, QString("Move clip"));
+  // The press that started before the update completes the click.
+  host.clearCalls();
+  QTest::mouseRelease(redo, Qt::LeftButton, {}, redo->rect().center());
+  ASSERT_TRUE(host.waitForCalls("TriggerMatrix", 1));
+  EXPECT_EQ(host.calls("TriggerMatrix").front().as<generated::TriggerMatrixRequest>().action(),
+            generated::TRIGGER_MATRIX_ACTION_REDO);
+
+  // Another page has other controls: the bar is built again.
+  platform::navigateToPath(container, "/");
+  ASSERT_TRUE(waitUntil([&] { return undo.isNull(); }));
+  EXPECT_EQ(bar().toolbarToggle(), nullptr);
+  EXPECT_FALSE(static_cast<ui_kit::IconTextButton*>(control("title-bar/undo"))->hasAction());
+  EXPECT_EQ(frame->navBar()->globalControlButton(), globalControl.data());
+  EXPECT_TRUE(frame->navBar()->destinations()[0]->isSelected());
+}
+
 TEST_F(Frame, ClipLauncherStatusIndicators) {
   platform::navigateToPath(container, "/instance/3/rondelay");
   ASSERT_TRUE(waitUntil(
