@@ -175,16 +175,17 @@ ChoiceRow::ChoiceRow(UiEnvironment& env, const QString& label, std::vector<Setti
                      const QString& current, std::function<void(const QString&)> onChanged,
                      const std::optional<HelpItem>& helpItem, QWidget* parent)
     : SettingsRow(env, label, choiceTiles(env, options, current, onChanged), helpItem, parent) {
+  // One tile per option, in order.
+  auto* tiles = trailing()->layout();
+  for (int i = 0; i < tiles->count(); ++i) {
+    if (auto* tile = dynamic_cast<SelectableTile*>(tiles->itemAt(i)->widget())) tiles_.push_back(tile);
+  }
   for (const SettingsOption& o : options) values_.push_back(o.value);
 }
 
 void ChoiceRow::setCurrent(const QString& value) {
-  // The tiles are the box's only items, one per option in order.
-  auto* tiles = trailing()->layout();
-  for (int i = 0; i < tiles->count() && i < static_cast<int>(values_.size()); ++i) {
-    static_cast<SelectableTile*>(tiles->itemAt(i)->widget())
-        ->setSelected(values_[static_cast<std::size_t>(i)] == value);
-  }
+  for (std::size_t i = 0; i < tiles_.size() && i < values_.size(); ++i)
+    tiles_[i]->setSelected(values_[i] == value);
 }
 
 SettingsHeadingRow::SettingsHeadingRow(UiEnvironment& env, const QString& text, QWidget* parent)

@@ -25,6 +25,7 @@ namespace vornakit::ui_kit {
 
 class IconTextButton;
 class FadingLabel;
+class SelectableTile;
 
 // An optional centred title over the content; with `scroll` the content scrolls vertically.
 class TitledSection : public QWidget {
@@ -120,6 +121,7 @@ class ChoiceRow : public SettingsRow {
   void setCurrent(const QString& value);
 
  private:
+  std::vector<SelectableTile*> tiles_;  // children of the row
   std::vector<QString> values_;
 };
 
