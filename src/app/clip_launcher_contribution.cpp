@@ -77,6 +77,7 @@ const platform::Provider<TitleBarContribution> clipLauncherContributionProvider{
       }
       switch (clipLauncherStatusIndicator(ref)) {
         case StatusIndicator::offlineClips:
+          c.titleViewKey = "offlineClips";
           c.titleView = [containerPtr](ui_kit::UiEnvironment& env) -> QWidget* {
             auto* row = new QWidget;
             row->setObjectName(QStringLiteral("offlineClipsNotice"));
@@ -116,6 +117,7 @@ const platform::Provider<TitleBarContribution> clipLauncherContributionProvider{
           };
           break;
         case StatusIndicator::tempoDetectionHint:
+          c.titleViewKey = "tempoDetectionHint";
           c.titleView = [](ui_kit::UiEnvironment& env) -> QWidget* {
             auto* hint = new ui_kit::EllipsisText(env, QString::fromLatin1(kTempoDetectionHint));
             hint->setObjectName(QStringLiteral("tempoDetectionHint"));

@@ -34,6 +34,16 @@ int GlyphButton::side() const {
   return static_cast<int>(env_.scaled(config_.size)) + 2 * 4;
 }
 
+void GlyphButton::setSelected(bool selected) {
+  config_.selected = selected;
+  update();
+}
+
+void GlyphButton::setBadge(const std::optional<QString>& badge) {
+  config_.badge = badge;
+  update();
+}
+
 QSize GlyphButton::sizeHint() const {
   return QSize(side(), side());
 }

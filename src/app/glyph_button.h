@@ -37,7 +37,9 @@ class GlyphButton : public QWidget {
   GlyphButton(ui_kit::UiEnvironment& env, Config config, QWidget* parent = nullptr);
 
   bool isSelected() const { return config_.selected; }
+  void setSelected(bool selected);
   const std::optional<QString>& badge() const { return config_.badge; }
+  void setBadge(const std::optional<QString>& badge);
   const QString& glyph() const { return config_.glyph; }
   bool hasAction() const { return static_cast<bool>(config_.onPressed); }
   QColor glyphColor() const;

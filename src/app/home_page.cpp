@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/instance_actions.h"
@@ -109,16 +108,11 @@ class HomePage : public QWidget {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     rebuild();
-    lookWatch_ = env.watchLook([this] {
-      if (pending_) return;
-      pending_ = true;
-      QTimer::singleShot(0, this, [this] { rebuild(); });
-    });
+    watcher_.watchLook(env);
   }
 
  private:
   void rebuild() {
-    pending_ = false;
     if (content_) {
       layout()->removeWidget(content_);
       content_->hide();
@@ -131,8 +125,7 @@ class HomePage : public QWidget {
   ui_kit::UiEnvironment& env_;
   platform::ProviderContainer& container_;
   QPointer<QWidget> content_;
-  bool pending_ = false;
-  platform::Subscription lookWatch_;
+  ui_kit::StateWatcher watcher_{[this] { rebuild(); }};
 };
 
 }  // namespace
@@ -179,14 +172,17 @@ InstanceListView::InstanceListView(ui_kit::UiEnvironment& env, platform::Provide
     : QWidget(parent), env_(env), container_(container), onPicked_(std::move(onPicked)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  instancesWatch_ = container.listen(host_api::instancesProvider, [this](const auto&) { rebuild(); });
-  keyWatch_ = container.listen(host_api::currentInstanceKeyProvider, [this](const auto&) { rebuild(); });
-  rebuild();
+  watcher_.watch(container, host_api::instancesProvider, host_api::currentInstanceKeyProvider);
+  refresh();
 }
 
-void InstanceListView::rebuild() {
+void InstanceListView::refresh() {
+  const auto& instances = container_.read(host_api::instancesProvider);
+  // The list keeps its search line; it builds its entries again only for other instances.
+  const bool changed = !(instances == shown_);
+  shown_ = instances;
   ui_kit::SelectionListConfig<generated::VornakitInstance> config;
-  config.values = container_.read(host_api::instancesProvider).items;
+  config.values = instances.items;
   config.keyOf = [](const generated::VornakitInstance& i) {
     return std::optional<QString>(QString::fromStdString(i.data().key()));
   };
@@ -219,7 +215,7 @@ void InstanceListView::rebuild() {
     if (self && self->onPicked_) self->onPicked_();
   };
   if (list_) {
-    list_->setSpec(config.toSpec());
+    list_->setSpec(config.toSpec(), changed);
   } else {
     list_ = new ui_kit::SelectionListView(env_, config.toSpec(), this);
     layout()->addWidget(list_);

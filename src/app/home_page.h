@@ -8,9 +8,11 @@
 #include <QWidget>
 
 #include "generated/global_updates.pb.h"
+#include "host_api/proto_value.h"
 #include "platform/state_container.h"
 #include "platform/subscription.h"
 #include "ui_kit/help_item.h"
+#include "ui_kit/state_watcher.h"
 #include "ui_kit/ui_environment.h"
 
 namespace vornakit::ui_kit {
@@ -46,14 +48,14 @@ class InstanceListView : public QWidget {
   ui_kit::SelectionListView* list() const { return list_; }
 
  private:
-  void rebuild();
+  void refresh();
 
   ui_kit::UiEnvironment& env_;
   platform::ProviderContainer& container_;
   std::function<void()> onPicked_;
   ui_kit::SelectionListView* list_ = nullptr;
-  platform::Subscription instancesWatch_;
-  platform::Subscription keyWatch_;
+  host_api::ProtoList<generated::VornakitInstance> shown_;
+  ui_kit::StateWatcher watcher_{[this] { refresh(); }};
 };
 
 // The modal "Vornakit instances" dialog, 800 wide (standalone mode only).

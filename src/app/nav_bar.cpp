@@ -1,6 +1,5 @@
 #include "app/nav_bar.h"
 
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/glyph_button.h"
@@ -23,6 +22,16 @@ ui_kit::HelpItem navHelp(const char* key, const char* title, const char* descrip
       .described(QString::fromLatin1(description));
 }
 
+std::optional<QString> unitBadge(platform::ProviderContainer& container) {
+  const auto units = container.read(host_api::controlUnitConfigProvider).controlUnits.size();
+  if (units == 0) return std::nullopt;
+  return QString::number(units);
+}
+
+QColor logoColor(const ui_kit::Theme& theme, bool selected) {
+  return selected ? theme.colors.secondary : theme.icon;
+}
+
 }  // namespace
 
 PageKind pageKindOf(const PageLocation& location) {
@@ -37,11 +46,10 @@ NavBar::NavBar(ui_kit::UiEnvironment& env, platform::ProviderContainer& containe
   setObjectName(QStringLiteral("navBar"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto changed = [this](const auto&) { scheduleRebuild(); };
-  watches_.push_back(container.listen(currentPageProvider, changed));
-  watches_.push_back(container.listen(host_api::instanceSettingsNotifier, changed));
-  watches_.push_back(container.listen(host_api::controlUnitConfigProvider, changed));
-  watches_.push_back(env.watchLook([this] { scheduleRebuild(); }));
+  watcher_
+      .watch(container, currentPageProvider, host_api::instanceSettingsNotifier,
+             host_api::controlUnitConfigProvider)
+      .watchLook(env);
   rebuild();
 }
 
@@ -53,22 +61,31 @@ std::vector<GlyphButton*> NavBar::destinations() const {
   return out;
 }
 
-void NavBar::scheduleRebuild() {
-  if (rebuildPending_) return;
-  rebuildPending_ = true;
-  QTimer::singleShot(0, this, [this] {
-    if (rebuildPending_) rebuild();
-  });
+void NavBar::refresh() {
+  if (env_.currentTheme() != builtTheme_ || env_.uiSettings() != builtSettings_) return rebuild();
+  const PageKind selected = pageKindOf(container_.read(currentPageProvider));
+  for (std::size_t i = 0; i < destinations_.size(); ++i) {
+    if (destinations_[i]) destinations_[i]->setSelected(destinationKinds_[i] == selected);
+  }
+  if (rondelayLogo_) rondelayLogo_->setColor(logoColor(env_.currentTheme(), selected == PageKind::rondelay));
+  if (globalControl_) {
+    globalControl_->setSelected(
+        container_.read(host_api::instanceSettingsNotifier).control.globalControlEnabled);
+    globalControl_->setBadge(unitBadge(container_));
+  }
 }
 
 void NavBar::rebuild() {
-  rebuildPending_ = false;
+  watcher_.discardPending();
+  builtTheme_ = env_.currentTheme();
+  builtSettings_ = env_.uiSettings();
   if (content_) {
     layout()->removeWidget(content_);
     content_->hide();
     content_->deleteLater();
   }
   destinations_.clear();
+  destinationKinds_.clear();
   auto* rail = new QWidget(this);
   auto* column = new QVBoxLayout(rail);
   column->setContentsMargins(4, 8, 4, 0);
@@ -105,15 +122,16 @@ void NavBar::rebuild() {
         config.glyph = glyphText(kGlyphProjector);
         break;
       case PageKind::rondelay: {
-        const auto& theme = env_.currentTheme();
-        config.view = new ui_kit::RondelayLogo(env_, env_.scaled(kIconSize),
-                                               config.selected ? theme.colors.secondary : theme.icon);
+        rondelayLogo_ = new ui_kit::RondelayLogo(env_, env_.scaled(kIconSize),
+                                                 logoColor(env_.currentTheme(), config.selected));
+        config.view = rondelayLogo_;
         break;
       }
     }
     auto* button = new GlyphButton(env_, std::move(config), rail);
     button->setObjectName(QString::fromLatin1(entry.key));
     destinations_.emplace_back(button);
+    destinationKinds_.push_back(entry.kind);
     column->addWidget(button, 0, Qt::AlignHCenter);
   }
   column->addStretch(1);
@@ -123,8 +141,7 @@ void NavBar::rebuild() {
     config.glyph = glyphText(kGlyphMidiPort);
     config.size = kIconSize * 0.8;
     config.selected = container_.read(host_api::instanceSettingsNotifier).control.globalControlEnabled;
-    const auto units = container_.read(host_api::controlUnitConfigProvider).controlUnits.size();
-    if (units > 0) config.badge = QString::number(units);
+    config.badge = unitBadge(container_);
     config.helpItem =
         navHelp("navbar/enable-disable-global-control", "Enable/disable global control",
                 "Enables or disables the usage of global controllers for this Vornakit instance.");

@@ -11,8 +11,12 @@
 #include "app/glyph_button.h"
 #include "app/routes.h"
 #include "platform/state_container.h"
-#include "platform/subscription.h"
+#include "ui_kit/state_watcher.h"
 #include "ui_kit/ui_environment.h"
+
+namespace vornakit::ui_kit {
+class RondelayLogo;
+}  // namespace vornakit::ui_kit
 
 namespace vornakit::app {
 
@@ -30,21 +34,27 @@ class NavBar : public QWidget {
   GlyphButton* globalControlButton() const { return globalControl_; }
   GlyphButton* pluginButton() const { return plugin_; }
   GlyphButton* pickerButton() const { return picker_; }  // null when embedded
+  // Builds the rail again now (it follows the state by itself).
   void rebuild();
 
  private:
-  void scheduleRebuild();
+  // Builds the rail again for another look; else marks the selected page and global control in place.
+  void refresh();
 
   ui_kit::UiEnvironment& env_;
   platform::ProviderContainer& container_;
   std::function<void()> openInstancePicker_;
   QPointer<QWidget> content_;
   std::vector<QPointer<GlyphButton>> destinations_;
+  std::vector<PageKind> destinationKinds_;
   QPointer<GlyphButton> globalControl_;
   QPointer<GlyphButton> plugin_;
   QPointer<GlyphButton> picker_;
-  bool rebuildPending_ = false;
-  std::vector<platform::Subscription> watches_;
+  QPointer<ui_kit::RondelayLogo> rondelayLogo_;
+  // The look the rail was built in: its icons take their sizes and colours then.
+  ui_kit::Theme builtTheme_;
+  ui_kit::UiSettings builtSettings_;
+  ui_kit::StateWatcher watcher_{[this] { refresh(); }};
 };
 
 }  // namespace vornakit::app

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/theme_builder.h"
@@ -32,6 +31,13 @@ std::vector<QColor> paletteColors() {
   std::vector<QColor> colors;
   for (const auto& entry : colorPalette()) colors.push_back(entry.color);
   return colors;
+}
+
+// The picker's entry for the colour scheme setting; none outside the palette.
+std::optional<int> paletteIndex(double scheme) {
+  const auto index = static_cast<int>(scheme);
+  if (index >= 0 && index < static_cast<int>(colorPalette().size())) return index;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -146,18 +152,8 @@ SettingsSectionView::SettingsSectionView(ui_kit::UiEnvironment& env, platform::P
   }
   list_ = new ui_kit::SettingsSectionList(views, this);
   column->addWidget(list_);
-  // Rebuilding happens after the event: the row whose handler changed the value is still running.
-  auto queue = [this](bool all) {
-    if (refreshQueued_ && !all) return;
-    refreshQueued_ = true;
-    QTimer::singleShot(0, this, [this, all] {
-      refreshQueued_ = false;
-      platform::runGuarded([&] { refresh(all); });
-    });
-  };
-  settingsWatch_ = container.listen(ui_kit::settingsStateProvider, [queue](const auto&) { queue(false); });
-  engineWatch_ = container.listen(host_api::engineSettingsProvider, [queue](const auto&) { queue(false); });
-  lookWatch_ = env.watchLook([queue] { queue(true); });
+  // The rows follow the look themselves; the knob's height follows the size factor of the settings.
+  watcher_.watch(container, ui_kit::settingsStateProvider, host_api::engineSettingsProvider);
 }
 
 std::vector<QWidget*> SettingsSectionView::rowViews() const {
@@ -218,15 +214,12 @@ QWidget* SettingsSectionView::buildRow(const SettingsRowModel& row) {
           },
           row.help);
     case SettingsRowKind::colorScheme: {
-      const auto index = static_cast<int>(row.numberValue(settings));
-      const auto colors = paletteColors();
-      std::optional<int> selected;
-      if (index >= 0 && index < static_cast<int>(colors.size())) selected = index;
-      auto* picker = new ui_kit::PalettePicker(env_, colors, selected, [&container, &row](int picked) {
-        platform::runGuarded([&] {
-          changeSettings(container, [&](const model::Settings& s) { return row.withNumber(s, picked); });
-        });
-      });
+      auto* picker = new ui_kit::PalettePicker(
+          env_, paletteColors(), paletteIndex(row.numberValue(settings)), [&container, &row](int picked) {
+            platform::runGuarded([&] {
+              changeSettings(container, [&](const model::Settings& s) { return row.withNumber(s, picked); });
+            });
+          });
       return new ui_kit::LabelledRow(env_, row.label, picker, row.help);
     }
     case SettingsRowKind::dimOpacity: {
@@ -256,28 +249,50 @@ QWidget* SettingsSectionView::buildRow(const SettingsRowModel& row) {
   return nullptr;
 }
 
-void SettingsSectionView::refresh(bool all) {
+void SettingsSectionView::refresh() {
   const auto& rows = settingsRows(section_);
-  auto* layout = list_->scrollArea()->widget()->layout();
+  const auto& settings = container_.read(ui_kit::settingsStateProvider);
+  if (knob_)
+    knob_->setFixedHeight(static_cast<int>(std::lround(kTreeRowHeight * settings.main.globalSizeFactor)));
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const QString value = shownValue(rows[i]);
-    if (!all && value == shown_[i]) continue;
+    const SettingsRowModel& row = rows[i];
+    const QString value = shownValue(row);
+    if (value == shown_[i]) continue;
     shown_[i] = value;
-    if (!all && rows[i].kind == SettingsRowKind::dimOpacity && knob_) {
-      auto config = knob_->knobConfig();
-      config.value = rows[i].numberValue(container_.read(ui_kit::settingsStateProvider));
-      knob_->setKnobConfig(std::move(config));
-      continue;
+    // The row stays: only its control takes the new value, without reporting it.
+    auto* view = dynamic_cast<ui_kit::SettingsRow*>(rows_[i].data());
+    if (!view) continue;
+    switch (row.kind) {
+      case SettingsRowKind::heading:
+        break;
+      case SettingsRowKind::choice:
+        if (auto* choice = dynamic_cast<ui_kit::ChoiceRow*>(view))
+          choice->setCurrent(row.choiceValue(settings));
+        break;
+      case SettingsRowKind::toggle:
+        if (auto* toggle = dynamic_cast<ui_kit::ToggleRow*>(view))
+          toggle->switchControl()->setValue(row.toggleValue(settings));
+        break;
+      case SettingsRowKind::colorScheme:
+        if (auto* picker = dynamic_cast<ui_kit::PalettePicker*>(view->trailing()))
+          picker->setSelected(paletteIndex(row.numberValue(settings)));
+        break;
+      case SettingsRowKind::dimOpacity:
+        if (knob_) {
+          auto config = knob_->knobConfig();
+          config.value = row.numberValue(settings);
+          knob_->setKnobConfig(std::move(config));
+        }
+        break;
+      case SettingsRowKind::tempoLatency:
+        if (auto* field = dynamic_cast<ui_kit::NumberField*>(view->trailing())) {
+          auto config = field->fieldConfig();
+          config.value = static_cast<double>(model::tempoLatencyEditorValue(
+              shownTempoLatency(container_.read(host_api::engineSettingsProvider))));
+          field->setFieldConfig(std::move(config));
+        }
+        break;
     }
-    QWidget* old = rows_[i];
-    QWidget* next = buildRow(rows[i]);
-    if (old) {
-      // The layout hands back the item that held the old row; it is ours to free.
-      delete layout->replaceWidget(old, next);
-      old->hide();
-      old->deleteLater();
-    }
-    rows_[i] = next;
   }
 }
 

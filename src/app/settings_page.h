@@ -16,6 +16,7 @@
 #include "app/settings_tree.h"
 #include "platform/state_container.h"
 #include "platform/subscription.h"
+#include "ui_kit/state_watcher.h"
 #include "ui_kit/ui_environment.h"
 
 class QLabel;
@@ -57,8 +58,8 @@ class SettingsTreeView : public QTreeWidget {
   platform::Subscription selectedWatch_;
 };
 
-// The content of one section: its rows, rebuilt row by row when the value a row shows changes (the
-// dim-opacity knob is kept and updated, so that a drag goes on).
+// The content of one section: its rows, whose controls take each new value in place, so that a drag,
+// the focus and the text being typed go on through an update from the host.
 class SettingsSectionView : public QWidget {
  public:
   SettingsSectionView(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
@@ -71,7 +72,7 @@ class SettingsSectionView : public QWidget {
  private:
   QWidget* buildRow(const SettingsRowModel& row);
   QString shownValue(const SettingsRowModel& row) const;
-  void refresh(bool all);
+  void refresh();
 
   ui_kit::UiEnvironment& env_;
   platform::ProviderContainer& container_;
@@ -80,10 +81,7 @@ class SettingsSectionView : public QWidget {
   std::vector<QPointer<QWidget>> rows_;
   std::vector<QString> shown_;
   QPointer<ui_kit::RotaryKnob> knob_;
-  platform::Subscription settingsWatch_;
-  platform::Subscription engineWatch_;
-  platform::Subscription lookWatch_;
-  bool refreshQueued_ = false;
+  ui_kit::StateWatcher watcher_{[this] { refresh(); }};
 };
 
 class SettingsPage : public QWidget {

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -34,16 +33,6 @@ std::vector<ui_kit::IssueWarning> issueWarnings(const host_api::ProtoList<genera
     out.push_back({static_cast<int>(warning.severity()), QString::fromStdString(warning.message())});
   }
   return out;
-}
-
-// Defers `fn` to after the current event (a handler of the view being replaced may still run).
-void later(QObject* owner, bool& queued, std::function<void()> fn) {
-  if (queued) return;
-  queued = true;
-  QTimer::singleShot(0, owner, [&queued, fn] {
-    queued = false;
-    platform::runGuarded(fn);
-  });
 }
 
 }  // namespace
@@ -149,22 +138,11 @@ SidePane::SidePane(ui_kit::UiEnvironment& env, platform::ProviderContainer& cont
   layout_->setContentsMargins(0, 0, 0, 0);
   rebuildComposition();
 
-  settingsWatch_ = container.listen(ui_kit::settingsStateProvider, [this](const model::Settings& settings) {
-    if (shownHelpPanel_ != settings.main.showHelpPanel)
-      later(this, compositionQueued_, [this] { rebuildComposition(); });
-  });
+  watcher_.watch(container, ui_kit::settingsStateProvider, host_api::cellSelectionProvider,
+                 host_api::matrixGridProvider, host_api::instanceWarningsProvider, availableUpdateProvider);
   paneWatch_ = container.listen(ui_kit::paneVisibilityProvider, [this](const ui_kit::PaneVisibility& panes) {
     ui_kit::setCollapsedPane(*splitState_, panes.sidePaneSplit);
   });
-  selectionWatch_ = container.listen(host_api::cellSelectionProvider, [this](const auto&) {
-    later(this, inspectorsQueued_, [this] { rebuildInspectors(); });
-  });
-  gridWatch_ = container.listen(host_api::matrixGridProvider, [this](const auto&) {
-    later(this, inspectorsQueued_, [this] { rebuildInspectors(); });
-  });
-  warningsWatch_ =
-      container.listen(host_api::instanceWarningsProvider, [this](const auto&) { rebuildHelpFooter(); });
-  updateWatch_ = container.listen(availableUpdateProvider, [this](const auto&) { rebuildHelpFooter(); });
   ui_kit::setCollapsedPane(*splitState_, container.read(ui_kit::paneVisibilityProvider).sidePaneSplit);
 }
 
@@ -175,6 +153,27 @@ std::vector<QWidget*> SidePane::inspectorViews() const {
     if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isHidden()) out.push_back(widget);
   }
   return out;
+}
+
+void SidePane::refresh() {
+  // Only what changed is built again: an inspector keeps its focus and its typed text through a new
+  // grid that still holds what it inspects.
+  if (shownHelpPanel_ != container_.read(ui_kit::settingsStateProvider).main.showHelpPanel) {
+    return rebuildComposition();
+  }
+  if (currentInspectorEntries() != entries_) rebuildInspectors();
+  if (container_.read(availableUpdateProvider) != shownUpdate_ ||
+      issueWarnings(container_.read(host_api::instanceWarningsProvider)) != shownWarnings_) {
+    rebuildHelpFooter();
+  }
+}
+
+std::vector<InspectorViewEntry> SidePane::currentInspectorEntries() {
+  const auto selection = container_.read(host_api::cellSelectionProvider);
+  if (const auto* track = std::get_if<host_api::TrackSelection>(&selection)) return inspectorViewsFor(*track);
+  const auto grid = container_.read(host_api::matrixGridProvider);
+  return grid ? inspectorViewsFor(std::get<host_api::CellSelection>(selection), *grid)
+              : std::vector<InspectorViewEntry>{};
 }
 
 void SidePane::rebuildComposition() {
@@ -213,14 +212,7 @@ void SidePane::rebuildComposition() {
 void SidePane::rebuildInspectors() {
   auto* scroll = qobject_cast<QScrollArea*>(inspectorArea_.data());
   if (!scroll) return;
-  const auto selection = container_.read(host_api::cellSelectionProvider);
-  const auto grid = container_.read(host_api::matrixGridProvider);
-  if (const auto* track = std::get_if<host_api::TrackSelection>(&selection)) {
-    entries_ = inspectorViewsFor(*track);
-  } else {
-    entries_ = grid ? inspectorViewsFor(std::get<host_api::CellSelection>(selection), *grid)
-                    : std::vector<InspectorViewEntry>{};
-  }
+  entries_ = currentInspectorEntries();
   auto* list = new QWidget();
   auto* column = new QVBoxLayout(list);
   column->setContentsMargins(0, 0, 0, 0);
@@ -241,22 +233,23 @@ void SidePane::rebuildHelpFooter() {
   }
   summary_ = nullptr;
   notice_ = nullptr;
+  shownUpdate_ = container_.read(availableUpdateProvider);
+  shownWarnings_ = issueWarnings(container_.read(host_api::instanceWarningsProvider));
   if (!helpArea_) return;
   auto* footer = new QWidget(helpArea_);
   auto* column = new QVBoxLayout(footer);
   column->setContentsMargins(8, 0, 8, 8);
   column->setSpacing(8);
-  if (const auto update = container_.read(availableUpdateProvider)) {
-    const auto version = QString::fromStdString(update->toString());
+  if (shownUpdate_) {
+    const auto version = QString::fromStdString(shownUpdate_->toString());
     notice_ = ui_kit::makeUpdateButton(
         env_, version, QString::fromStdString(productWebsiteUrl() + "/changelog"),
         QString::fromStdString(documentationLink("vornakit", "updates").value_or("")), footer);
     column->addWidget(notice_);
   }
-  const auto warnings = issueWarnings(container_.read(host_api::instanceWarningsProvider));
-  if (const auto summary = issueSummaryFor(warnings)) {
+  if (const auto summary = issueSummaryFor(shownWarnings_)) {
     summary_ = ui_kit::makeWarningsButton(env_, ui_kit::WarningSummary{summary->color, summary->text},
-                                          warnings, footer);
+                                          shownWarnings_, footer);
     column->addWidget(summary_);
   }
   footer_ = footer;

@@ -18,6 +18,7 @@
 #include "platform/semantic_version.h"
 #include "platform/subscription.h"
 #include "ui_kit/message_panel.h"
+#include "ui_kit/state_watcher.h"
 #include "ui_kit/ui_environment.h"
 
 class QScrollArea;
@@ -99,6 +100,8 @@ class SidePane : public QWidget {
   QWidget* updateNotice() const { return notice_; }
 
  private:
+  void refresh();
+  std::vector<InspectorViewEntry> currentInspectorEntries();
   void rebuildComposition();
   void rebuildInspectors();
   void rebuildHelpFooter();
@@ -119,14 +122,10 @@ class SidePane : public QWidget {
   QPointer<QWidget> notice_;
   std::vector<InspectorViewEntry> entries_;
   std::optional<bool> shownHelpPanel_;
-  bool compositionQueued_ = false;
-  bool inspectorsQueued_ = false;
-  platform::Subscription settingsWatch_;
+  std::optional<platform::SemanticVersion> shownUpdate_;
+  std::vector<ui_kit::IssueWarning> shownWarnings_;
   platform::Subscription paneWatch_;
-  platform::Subscription selectionWatch_;
-  platform::Subscription gridWatch_;
-  platform::Subscription warningsWatch_;
-  platform::Subscription updateWatch_;
+  ui_kit::StateWatcher watcher_{[this] { refresh(); }};
 };
 
 }  // namespace vornakit::app

@@ -5,7 +5,6 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/glyph_button.h"
@@ -38,6 +37,21 @@ HelpItem frameHelp(const char* key, const char* title, const char* description) 
   return HelpItem::of(QStringLiteral("vornakit"), QString::fromLatin1(key))
       .titled(QString::fromLatin1(title))
       .described(QString::fromUtf8(description));
+}
+
+// The undo and redo help, with the operation they would revert or repeat as the detail.
+HelpItem undoHelp(const QString& label) {
+  HelpItem help = frameHelp("title-bar/undo", "Undo",
+                            "Undoes the most recent operation performed within this Rondelay matrix.");
+  help.detail = label;
+  return help;
+}
+
+HelpItem redoHelp(const QString& label) {
+  HelpItem help = frameHelp("title-bar/redo", "Redo",
+                            "Redoes the most recent operation that was undone within this Rondelay matrix.");
+  help.detail = label;
+  return help;
 }
 
 // The word mark with a highlight that sweeps across it once every 40 s.
@@ -150,41 +164,73 @@ TitleBar::TitleBar(ui_kit::UiEnvironment& env, platform::ProviderContainer& cont
   setObjectName(QStringLiteral("titleBar"));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  watch();
+  watcher_
+      .watch(container_, ui_kit::settingsStateProvider, currentPageProvider, windowFullScreenProvider,
+             host_api::connectionProblemProvider, host_api::hostInfoProvider, host_api::instanceIdProvider,
+             host_api::arrangementPlayStateProvider, highlightScreenAreasProvider,
+             ui_kit::titleBarContributionProvider)
+      // The theme can change without a settings change (REAPER's colours).
+      .watchLook(env_);
   rebuild();
 }
 
-void TitleBar::watch() {
-  auto changed = [this](const auto&) { scheduleRebuild(); };
-  watches_.push_back(container_.listen(ui_kit::settingsStateProvider, changed));
-  watches_.push_back(container_.listen(ui_kit::titleBarContributionProvider, changed));
-  watches_.push_back(container_.listen(windowFullScreenProvider, changed));
-  watches_.push_back(container_.listen(host_api::connectionProblemProvider, changed));
-  watches_.push_back(container_.listen(host_api::hostInfoProvider, changed));
-  watches_.push_back(container_.listen(host_api::instanceIdProvider, changed));
-  watches_.push_back(container_.listen(host_api::arrangementPlayStateProvider, changed));
-  watches_.push_back(container_.listen(highlightScreenAreasProvider, changed));
-  // The theme can change without a settings change (REAPER's colours): the logo and the texts take
-  // their colours when built.
-  watches_.push_back(env_.watchLook([this] { scheduleRebuild(); }));
+TitleBar::Shape TitleBar::shapeFor(const ui_kit::TitleBarContribution& contribution) const {
+  Shape shape;
+  shape.page = container_.read(currentPageProvider);
+  if (!host_api::isEmbeddedMode(container_) && container_.read(host_api::connectionProblemProvider)) {
+    shape.titleView = Shape::TitleView::connecting;
+  } else if (contribution.titleView) {
+    shape.titleView = Shape::TitleView::page;
+    shape.pageTitleView = contribution.titleViewKey;
+  }
+  shape.themeMode = container_.read(ui_kit::settingsStateProvider).main.themeMode;
+  shape.theme = env_.currentTheme();
+  shape.look = env_.uiSettings();
+  return shape;
 }
 
-void TitleBar::scheduleRebuild() {
-  if (rebuildPending_) return;
-  rebuildPending_ = true;
-  // After the current event: the control that caused the change may still be running its handler.
-  QTimer::singleShot(0, this, [this] {
-    if (rebuildPending_) rebuild();
-  });
+void TitleBar::refresh() {
+  auto contribution = container_.read(ui_kit::titleBarContributionProvider);
+  if (shapeFor(contribution) != shape_) return rebuild();
+  contribution_ = std::move(contribution);
+  updateControls();
+}
+
+void TitleBar::updateControls() {
+  const model::Settings& settings = container_.read(ui_kit::settingsStateProvider);
+  if (fullScreen_) {
+    fullScreen_->setIcon(window_ && window_->isFullScreen() ? Icon::fullScreenExit : Icon::fullScreen);
+  }
+  if (navBarToggle_) navBarToggle_->setIcon(settings.main.showNavBar ? Icon::arrowLeft : Icon::menu);
+  if (undo_) {
+    undo_->setHelpItem(undoHelp(contribution_.undo ? contribution_.undo->label : QString()));
+    undo_->setOnPressed(contribution_.undo ? contribution_.undo->action : std::function<void()>{});
+  }
+  if (redo_) {
+    redo_->setHelpItem(redoHelp(contribution_.redo ? contribution_.redo->label : QString()));
+    redo_->setOnPressed(contribution_.redo ? contribution_.redo->action : std::function<void()>{});
+  }
+  if (themeSwitcher_) themeSwitcher_->setText(QString::fromStdString(themeTitleLabel(settings)));
+  const auto playState = container_.read(host_api::arrangementPlayStateProvider);
+  if (playPulsation_) {
+    playPulsation_->setMode(isArrangementPlaying(playState) ? ui_kit::BlinkMode::pulsating
+                                                            : ui_kit::BlinkMode::off);
+  }
+  if (pausePulsation_) {
+    pausePulsation_->setMode(isArrangementPaused(playState) ? ui_kit::BlinkMode::pulsating
+                                                            : ui_kit::BlinkMode::off);
+  }
+  if (helpMenu_) helpMenu_->setEntries(helpMenuEntries(env_, container_, dialogs_.openAbout));
+  if (instanceInfo_) instanceInfo_->setText(instanceInfoText(container_));
 }
 
 QWidget* TitleBar::buildTitleView(QWidget* parent) {
-  if (!host_api::isEmbeddedMode(container_) && container_.read(host_api::connectionProblemProvider)) {
+  if (shape_.titleView == Shape::TitleView::connecting) {
     auto* text = centredText(env_, QString::fromLatin1(host_api::kConnectingText), parent);
     text->setObjectName(QStringLiteral("connectingNotice"));
     return text;
   }
-  if (contribution_.titleView) {
+  if (shape_.titleView == Shape::TitleView::page) {
     QWidget* view = contribution_.titleView(env_);
     view->setParent(parent);
     return view;
@@ -210,15 +256,15 @@ std::vector<QWidget*> TitleBar::controls() const {
 }
 
 void TitleBar::rebuild() {
-  rebuildPending_ = false;
+  watcher_.discardPending();
   if (content_) {
     layout()->removeWidget(content_);
     content_->hide();
     content_->deleteLater();
   }
   controls_.clear();
-  const model::Settings& settings = container_.read(ui_kit::settingsStateProvider);
   contribution_ = container_.read(ui_kit::titleBarContributionProvider);
+  shape_ = shapeFor(contribution_);
   auto* container = &container_;
   QPointer<platform::WindowFacade> window = window_;
   const bool embedded = host_api::isEmbeddedMode(container_);
@@ -252,13 +298,14 @@ void TitleBar::rebuild() {
       Icon::close, frameHelp("title-bar/close-window", "Close window", "Closes the app window.\n"), [window] {
         if (window) window->close();
       }));
-  const bool fullScreen = window_ && window_->isFullScreen();
+  // The texts, icons and actions that follow the state are set by updateControls() below.
   left.push_back(button(
-      fullScreen ? Icon::fullScreenExit : Icon::fullScreen,
+      Icon::fullScreen,
       frameHelp("title-bar/full-screen", "Full screen", "Toggles between full-screen and windowed mode."),
       [container, window] {
         if (window) toggleFullScreen(*container, *window);
       }));
+  fullScreen_ = static_cast<ui_kit::IconTextButton*>(left.back());
   {
     ui_kit::IconTextButtonConfig move;
     move.icon = Icon::moveWindow;
@@ -272,12 +319,13 @@ void TitleBar::rebuild() {
     controls_.emplace_back(moveButton);
     left.push_back(new ui_kit::WindowGrabHandle(moveButton));
   }
-  left.push_back(button(settings.main.showNavBar ? Icon::arrowLeft : Icon::menu,
+  left.push_back(button(Icon::menu,
                         frameHelp("title-bar/toggle-nav-bar", "Toggle navigation bar",
                                   "Shows or hides the navigation bar on the left."),
                         [updateSettings] {
                           updateSettings([](model::Settings& s) { s.main.showNavBar = !s.main.showNavBar; });
                         }));
+  navBarToggle_ = static_cast<ui_kit::IconTextButton*>(left.back());
   {
     const HelpItem help =
         frameHelp("title-bar/theme-mode", "Theme mode",
@@ -286,7 +334,7 @@ void TitleBar::rebuild() {
     auto next = [updateSettings] {
       updateSettings([](model::Settings& s) { s.main.themeMode = nextThemeMode(s.main.themeMode); });
     };
-    switch (settings.main.themeMode) {
+    switch (shape_.themeMode) {
       case model::AppThemeMode::system:
         left.push_back(glyph(kGlyphBrightnessAuto, help, next));
         break;
@@ -318,23 +366,14 @@ void TitleBar::rebuild() {
                        "required during normal operation. However, if there are any issues preventing "
                        "Vornakit from displaying the latest information automatically, this button can "
                        "help resolve the problem."),
-             [container] { refresh(*container); }));
-  {
-    HelpItem undo = frameHelp("title-bar/undo", "Undo",
-                              "Undoes the most recent operation performed within this Rondelay matrix.");
-    undo.detail = contribution_.undo ? contribution_.undo->label : QString();
-    left.push_back(
-        button(Icon::undo, undo, contribution_.undo ? contribution_.undo->action : std::function<void()>{}));
-    HelpItem redo =
-        frameHelp("title-bar/redo", "Redo",
-                  "Redoes the most recent operation that was undone within this Rondelay matrix.");
-    redo.detail = contribution_.redo ? contribution_.redo->label : QString();
-    left.push_back(
-        button(Icon::redo, redo, contribution_.redo ? contribution_.redo->action : std::function<void()>{}));
-  }
+             [container] { app::refresh(*container); }));
+  left.push_back(button(Icon::undo, undoHelp(QString()), {}));
+  undo_ = static_cast<ui_kit::IconTextButton*>(left.back());
+  left.push_back(button(Icon::redo, redoHelp(QString()), {}));
+  redo_ = static_cast<ui_kit::IconTextButton*>(left.back());
   {
     ui_kit::IconTextButtonConfig switcher;
-    switcher.text = QString::fromStdString(themeTitleLabel(settings));
+    switcher.text = QString();
     switcher.helpItem =
         frameHelp("title-bar/theme-switcher", "Quick theme switcher", "Cycle through all available themes.");
     switcher.onPressed = [container] { selectNextTheme(*container); };
@@ -342,6 +381,7 @@ void TitleBar::rebuild() {
     b->setObjectName(QStringLiteral("themeSwitcher"));
     controls_.emplace_back(b);
     left.push_back(b);
+    themeSwitcher_ = b;
   }
 
   std::vector<QWidget*> right;
@@ -355,16 +395,14 @@ void TitleBar::rebuild() {
   right.push_back(button(
       Icon::save, frameHelp("title-bar/save-project", "Save project", "Saves the current REAPER project"),
       [container] { saveProject(*container); }));
-  const auto playState = container_.read(host_api::arrangementPlayStateProvider);
   {
     QWidget* play = button(
         Icon::play,
         frameHelp("title-bar/play-arrangement", "Play arrangement", "Starts playing the REAPER arrangement"),
         [container] { playArrangement(*container); });
-    auto* pulsing = new ui_kit::PulsatingView(
-        env_, play, isArrangementPlaying(playState) ? ui_kit::BlinkMode::pulsating : ui_kit::BlinkMode::off);
-    pulsing->setObjectName(QStringLiteral("playPulsation"));
-    right.push_back(pulsing);
+    playPulsation_ = new ui_kit::PulsatingView(env_, play, ui_kit::BlinkMode::off);
+    playPulsation_->setObjectName(QStringLiteral("playPulsation"));
+    right.push_back(playPulsation_);
   }
   right.push_back(button(
       Icon::stop, frameHelp("title-bar/stop-arrangement", "Stop arrangement", "Stops the REAPER arrangement"),
@@ -374,20 +412,18 @@ void TitleBar::rebuild() {
         glyph(kGlyphPause,
               frameHelp("title-bar/pause-arrangement", "Pause arrangement", "Pauses the REAPER arrangement"),
               [container] { pauseArrangement(*container); });
-    auto* pulsing = new ui_kit::PulsatingView(
-        env_, pause, isArrangementPaused(playState) ? ui_kit::BlinkMode::pulsating : ui_kit::BlinkMode::off);
-    pulsing->setObjectName(QStringLiteral("pausePulsation"));
-    right.push_back(pulsing);
+    pausePulsation_ = new ui_kit::PulsatingView(env_, pause, ui_kit::BlinkMode::off);
+    pausePulsation_->setObjectName(QStringLiteral("pausePulsation"));
+    right.push_back(pausePulsation_);
   }
   {
     ui_kit::IconTextButtonConfig help;
     help.icon = Icon::help;
     help.helpItem = frameHelp("title-bar/help", "Help", "Shows a help menu");
-    auto* menu =
-        new ui_kit::MenuButton(env_, std::move(help), helpMenuEntries(env_, container_, dialogs_.openAbout));
-    menu->setObjectName(QStringLiteral("helpMenuButton"));
-    controls_.emplace_back(menu);
-    right.push_back(menu);
+    helpMenu_ = new ui_kit::MenuButton(env_, std::move(help), {});
+    helpMenu_->setObjectName(QStringLiteral("helpMenuButton"));
+    controls_.emplace_back(helpMenu_);
+    right.push_back(helpMenu_);
   }
   {
     auto* info = new ClickableBox(embedded ? std::function<void()>{} : dialogs_.openInstancePicker, nullptr);
@@ -400,7 +436,8 @@ void TitleBar::rebuild() {
     auto* column = new QVBoxLayout(info);
     column->setContentsMargins(4, 2, 4, 2);
     column->setSpacing(2);
-    auto* label = new QLabel(instanceInfoText(container_), info);
+    auto* label = new QLabel(info);
+    instanceInfo_ = label;
     label->setObjectName(QStringLiteral("instanceInfoLabel"));
     label->setTextFormat(Qt::PlainText);
     QFont font = env_.font(env_.currentTheme().text.bodySmall);
@@ -431,6 +468,7 @@ void TitleBar::rebuild() {
                                        static_cast<bool>(contribution_.titleView), this);
   content_ = bar;
   layout()->addWidget(bar);
+  updateControls();
 }
 
 }  // namespace vornakit::app

@@ -14,13 +14,23 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app/routes.h"
 #include "model/app_settings.h"
 #include "platform/state_container.h"
 #include "platform/subscription.h"
 #include "platform/window_facade.h"
 #include "ui_kit/help_item.h"
+#include "ui_kit/state_watcher.h"
 #include "ui_kit/title_bar_contribution.h"
 #include "ui_kit/ui_environment.h"
+
+class QLabel;
+
+namespace vornakit::ui_kit {
+class IconTextButton;
+class MenuButton;
+class BlinkingIcon;
+}  // namespace vornakit::ui_kit
 
 namespace vornakit::app {
 
@@ -54,21 +64,45 @@ class TitleBar : public QWidget {
   void rebuild();
 
  private:
-  void scheduleRebuild();
+  // What decides which controls the bar holds; anything else is updated in place, so that a press, a
+  // drag or a hover goes on through an update from the host.
+  struct Shape {
+    enum class TitleView { logo, connecting, page };
+    PageLocation page;
+    TitleView titleView = TitleView::logo;
+    std::string pageTitleView;
+    model::AppThemeMode themeMode = model::AppThemeMode::system;
+    // Labels and the logo take the look when built.
+    ui_kit::Theme theme;
+    ui_kit::UiSettings look;
+    friend bool operator==(const Shape&, const Shape&) = default;
+  };
+  Shape shapeFor(const ui_kit::TitleBarContribution& contribution) const;
+  // Builds the bar again when its shape changed, else updates its controls.
+  void refresh();
+  void updateControls();
   QWidget* buildTitleView(QWidget* parent);
-  void watch();
 
   ui_kit::UiEnvironment& env_;
   platform::ProviderContainer& container_;
   QPointer<platform::WindowFacade> window_;
   FrameDialogs dialogs_;
   ui_kit::TitleBarContribution contribution_;
+  Shape shape_;
   QPointer<QWidget> content_;
   QPointer<QWidget> titleView_;
   QPointer<QWidget> toolbarToggle_;
   std::vector<QPointer<QWidget>> controls_;
-  bool rebuildPending_ = false;
-  std::vector<platform::Subscription> watches_;
+  QPointer<ui_kit::IconTextButton> fullScreen_;
+  QPointer<ui_kit::IconTextButton> navBarToggle_;
+  QPointer<ui_kit::IconTextButton> undo_;
+  QPointer<ui_kit::IconTextButton> redo_;
+  QPointer<ui_kit::IconTextButton> themeSwitcher_;
+  QPointer<ui_kit::BlinkingIcon> playPulsation_;
+  QPointer<ui_kit::BlinkingIcon> pausePulsation_;
+  QPointer<ui_kit::MenuButton> helpMenu_;
+  QPointer<QLabel> instanceInfo_;
+  ui_kit::StateWatcher watcher_{[this] { refresh(); }};
 };
 
 }  // namespace vornakit::app

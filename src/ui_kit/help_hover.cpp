@@ -43,6 +43,7 @@ void HelpHover::setItem(const std::optional<HelpItem>& item) {
     return;
   }
   item_ = *item;
+  if (hovered_) publishHovered(true);
 }
 
 void HelpHover::publishHovered(bool hovered) {

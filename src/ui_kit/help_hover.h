@@ -32,7 +32,8 @@ class HelpHover : public QObject {
   static HelpHover* of(QWidget* target);
 
   const HelpItem& item() const { return item_; }
-  // A new item; an absent one or one without tooltip detaches (deletes) the wrapper.
+  // A new item (published at once while hovered); an absent one or one without tooltip detaches
+  // (deletes) the wrapper.
   void setItem(const std::optional<HelpItem>& item);
   // Publishes this wrapper's item, for controls that report hovering themselves.
   void publishHovered(bool hovered);

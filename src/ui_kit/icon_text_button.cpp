@@ -69,6 +69,30 @@ void IconTextButton::applyLook() {
   update();
 }
 
+void IconTextButton::setIcon(Icon icon) {
+  if (!isIconButton() || config_.icon == icon) return;
+  config_.icon = icon;
+  update();
+}
+
+void IconTextButton::setText(const QString& text) {
+  if (!label_ || config_.text == text) return;
+  config_.text = text;
+  label_->setText(text);
+  HelpHover::attach(env_, this, effectiveHelpItem());
+  updateGeometry();
+}
+
+void IconTextButton::setOnPressed(std::function<void()> onPressed) {
+  config_.onPressed = std::move(onPressed);
+  applyLook();
+}
+
+void IconTextButton::setHelpItem(std::optional<HelpItem> helpItem) {
+  config_.helpItem = std::move(helpItem);
+  HelpHover::attach(env_, this, effectiveHelpItem());
+}
+
 QSize IconTextButton::sizeHint() const {
   if (label_) return QWidget::sizeHint();
   const int side = static_cast<int>(std::ceil(kIconSize)) + 2 * kPadding;

@@ -52,6 +52,12 @@ class IconTextButton : public QWidget {
   // The help item the button publishes (its text as title, merged with its own item).
   std::optional<HelpItem> effectiveHelpItem() const;
   FadingLabel* label() const { return label_; }
+  // Changes in place, so that hovering and a press go on: the icon of an icon button, the text of a
+  // text button, the action (none: disabled) and the help item.
+  void setIcon(Icon icon);
+  void setText(const QString& text);
+  void setOnPressed(std::function<void()> onPressed);
+  void setHelpItem(std::optional<HelpItem> helpItem);
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -93,6 +99,8 @@ class MenuButton : public IconTextButton {
   // Builds the menu (also used by tests to pick an entry without a popup).
   QMenu* buildMenu(QWidget* parent);
   const std::vector<MenuEntry>& entries() const { return entries_; }
+  // For the next opening of the menu.
+  void setEntries(std::vector<MenuEntry> entries) { entries_ = std::move(entries); }
 
  private:
   std::vector<MenuEntry> entries_;

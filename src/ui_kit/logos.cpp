@@ -14,6 +14,11 @@ RondelayLogo::RondelayLogo(UiEnvironment& env, double iconSize, std::optional<QC
   setAccessibleName(QStringLiteral("Rondelay logo"));
 }
 
+void RondelayLogo::setColor(std::optional<QColor> color) {
+  color_ = std::move(color);
+  update();
+}
+
 bool RondelayLogo::isValid() const {
   return QSvgRenderer(QString::fromLatin1(kAsset)).isValid();
 }

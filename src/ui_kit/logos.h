@@ -16,6 +16,7 @@ class RondelayLogo : public QWidget {
   static constexpr const char* kAsset = ":/vornakit/vectors/rondelay-logo.svg";
   RondelayLogo(UiEnvironment& env, double iconSize = 24, std::optional<QColor> color = std::nullopt,
                QWidget* parent = nullptr);
+  void setColor(std::optional<QColor> color);
   // The logo as drawn, for checks and reuse.
   QImage render() const;
   bool isValid() const;

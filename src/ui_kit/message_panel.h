@@ -70,6 +70,7 @@ HelpItem warningsButtonHelpItem();
 struct IssueWarning {
   int severity = 0;
   QString message;
+  friend bool operator==(const IssueWarning&, const IssueWarning&) = default;
 };
 
 struct WarningSummary {

@@ -14,12 +14,16 @@ QLabel* makePlainLabel(const QString& text, QWidget* parent) {
 QLabel* makeStyledLabel(UiEnvironment& env, const QString& text, const TextStyle& style,
                         std::optional<QColor> color, QWidget* parent) {
   QLabel* label = makePlainLabel(text, parent);
+  applyTextStyle(env, label, style, color);
+  return label;
+}
+
+void applyTextStyle(UiEnvironment& env, QLabel* label, const TextStyle& style, std::optional<QColor> color) {
   label->setFont(env.font(style));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText,
                    color.value_or(style.color.value_or(env.currentTheme().colors.onSurface)));
   label->setPalette(palette);
-  return label;
 }
 
 }  // namespace vornakit::ui_kit

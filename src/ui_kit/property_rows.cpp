@@ -439,6 +439,13 @@ SelectableTile::SelectableTile(UiEnvironment& env, QString label, std::optional<
   HelpHover::attach(env_, this, help);
   setFont(env_.font(env_.currentTheme().text.label));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  lookWatch_ = env_.watchLook([this] { setFont(env_.font(env_.currentTheme().text.label)); });
+}
+
+void SelectableTile::setSelected(bool selected) {
+  if (selected_ == selected) return;
+  selected_ = selected;
+  update();
 }
 
 QColor SelectableTile::backgroundColor() const {

@@ -279,6 +279,7 @@ class SelectableTile : public TappableWidget {
   SelectableTile(UiEnvironment& env, QString label, std::optional<QString> description, bool selected,
                  std::function<void()> onTap, QWidget* parent = nullptr);
   bool isSelected() const { return selected_; }
+  void setSelected(bool selected);
   // The tile's share of its row (its horizontal stretch).
   void setFlex(int weight);
   QColor backgroundColor() const;
@@ -292,6 +293,7 @@ class SelectableTile : public TappableWidget {
   UiEnvironment& env_;
   QString label_;
   bool selected_;
+  platform::Subscription lookWatch_;
 };
 
 // A square of a colour (transparent when none) with a border on all sides.

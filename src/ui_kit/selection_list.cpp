@@ -120,7 +120,7 @@ std::vector<std::optional<QString>> SelectionListView::keys() const {
   return result;
 }
 
-void SelectionListView::setSpec(SelectionListSpec spec) {
+void SelectionListView::setSpec(SelectionListSpec spec, bool valuesChanged) {
   // The search-line views stay those of the first configuration.
   for (QWidget* extra : spec.extraSearchLineViews) {
     if (extra && extra->parent() != this) delete extra;
@@ -131,7 +131,7 @@ void SelectionListView::setSpec(SelectionListSpec spec) {
   spec_ = std::move(spec);
   const bool newValues = logic_.setValues(keys(), spec_.matches);
   if (newInitialKey) logic_.setHighlightedKey(spec_.initialKey);
-  if (newValues) {
+  if (newValues || valuesChanged) {
     rebuildEntries();
   } else if (newInitialKey) {
     refreshHighlight();

@@ -100,8 +100,9 @@ class SelectionListView : public QWidget {
 
   // New values; when their keys differ from the previous ones the list is filtered again and the
   // highlighted entry (the first when none) is made visible after the frame. A different initial key is
-  // highlighted and made visible as on opening.
-  void setSpec(SelectionListSpec spec);
+  // highlighted and made visible as on opening. With `valuesChanged` the entries are built again also
+  // for the same keys (what they show changed). The search line stays as the user left it.
+  void setSpec(SelectionListSpec spec, bool valuesChanged = false);
 
   const SelectionListLogic& logic() const { return logic_; }
   QLineEdit* searchField() const { return search_; }

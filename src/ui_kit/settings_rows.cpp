@@ -61,6 +61,10 @@ Switch::Switch(UiEnvironment& env, bool value, std::function<void(bool)> onChang
     : QWidget(parent), env_(env), value_(value), onChanged_(std::move(onChanged)) {
   setCursor(Qt::PointingHandCursor);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  lookWatch_ = env_.watchLook([this] {
+    updateGeometry();
+    update();
+  });
 }
 
 void Switch::setValue(bool value) {
@@ -104,8 +108,13 @@ SettingsRow::SettingsRow(UiEnvironment& env, const QString& title, QWidget* trai
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(16, 4, 16, 4);
   auto* label = new FadingLabel(title, this);
-  label->setFont(env.font(env.currentTheme().text.body));
-  label->setColor(env.currentTheme().colors.onSurface);
+  auto style = [&env, label] {
+    label->setFont(env.font(env.currentTheme().text.body));
+    label->setColor(env.currentTheme().colors.onSurface);
+  };
+  style();
+  // Restyled in place, so that a control in the row keeps its focus and its drag.
+  lookWatch_ = env.watchLook(style);
   row->addWidget(label, 1);
   if (trailing_) row->addWidget(trailing_, 0, Qt::AlignRight | Qt::AlignVCenter);
   HelpHover::attach(env, this, rowHelp(title, helpItem));
@@ -165,15 +174,31 @@ QWidget* choiceTiles(UiEnvironment& env, const std::vector<SettingsOption>& opti
 ChoiceRow::ChoiceRow(UiEnvironment& env, const QString& label, std::vector<SettingsOption> options,
                      const QString& current, std::function<void(const QString&)> onChanged,
                      const std::optional<HelpItem>& helpItem, QWidget* parent)
-    : SettingsRow(env, label, choiceTiles(env, options, current, onChanged), helpItem, parent) {}
+    : SettingsRow(env, label, choiceTiles(env, options, current, onChanged), helpItem, parent) {
+  // One tile per option, in order.
+  auto* tiles = trailing()->layout();
+  for (int i = 0; i < tiles->count(); ++i) {
+    if (auto* tile = dynamic_cast<SelectableTile*>(tiles->itemAt(i)->widget())) tiles_.push_back(tile);
+  }
+  for (const SettingsOption& o : options) values_.push_back(o.value);
+}
+
+void ChoiceRow::setCurrent(const QString& value) {
+  for (std::size_t i = 0; i < tiles_.size() && i < values_.size(); ++i)
+    tiles_[i]->setSelected(values_[i] == value);
+}
 
 SettingsHeadingRow::SettingsHeadingRow(UiEnvironment& env, const QString& text, QWidget* parent)
     : QWidget(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(16, 12, 16, 4);
-  TextStyle style = env.currentTheme().text.heading;
-  style.color = env.currentTheme().colors.primary;
-  row->addWidget(makeStyledLabel(env, text, style, std::nullopt, this));
+  auto* label = makePlainLabel(text, this);
+  auto style = [&env, label] {
+    applyTextStyle(env, label, env.currentTheme().text.heading, env.currentTheme().colors.primary);
+  };
+  style();
+  lookWatch_ = env.watchLook(style);
+  row->addWidget(label);
 }
 
 SettingsSectionList::SettingsSectionList(const std::vector<QWidget*>& rows, QWidget* parent)

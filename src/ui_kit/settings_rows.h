@@ -25,6 +25,7 @@ namespace vornakit::ui_kit {
 
 class IconTextButton;
 class FadingLabel;
+class SelectableTile;
 
 // An optional centred title over the content; with `scroll` the content scrolls vertically.
 class TitledSection : public QWidget {
@@ -54,6 +55,7 @@ class Switch : public QWidget {
   UiEnvironment& env_;
   bool value_;
   std::function<void(bool)> onChanged_;
+  platform::Subscription lookWatch_;
 };
 
 // A list row: the title (help: the title at level 6, merged with the owner's item) and a trailing control.
@@ -72,6 +74,7 @@ class SettingsRow : public TappableWidget {
 
  private:
   QWidget* trailing_;
+  platform::Subscription lookWatch_;
 };
 
 // Tapping the row reports the negated value; the switch reports its new value.
@@ -114,12 +117,21 @@ class ChoiceRow : public SettingsRow {
   ChoiceRow(UiEnvironment& env, const QString& label, std::vector<SettingsOption> options,
             const QString& current, std::function<void(const QString&)> onChanged,
             const std::optional<HelpItem>& helpItem, QWidget* parent = nullptr);
+  // Marks the option with this value (none when no option has it); reports nothing.
+  void setCurrent(const QString& value);
+
+ private:
+  std::vector<SelectableTile*> tiles_;  // children of the row
+  std::vector<QString> values_;
 };
 
 // A heading above the rows that follow it ("Layout", "Colors", ...).
 class SettingsHeadingRow : public QWidget {
  public:
   SettingsHeadingRow(UiEnvironment& env, const QString& text, QWidget* parent = nullptr);
+
+ private:
+  platform::Subscription lookWatch_;
 };
 
 // The rows of one settings section, scrolling when taller than the space.

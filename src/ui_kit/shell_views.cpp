@@ -354,6 +354,15 @@ PalettePicker::PalettePicker(UiEnvironment& env, std::vector<QColor> palette, st
       selected_(selected),
       onChanged_(std::move(onChanged)) {
   setCursor(Qt::PointingHandCursor);
+  lookWatch_ = env_.watchLook([this] {
+    updateGeometry();
+    update();
+  });
+}
+
+void PalettePicker::setSelected(std::optional<int> selected) {
+  selected_ = selected;
+  update();
 }
 
 QRect PalettePicker::swatchRect(int index) const {

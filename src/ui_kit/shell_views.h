@@ -172,6 +172,7 @@ class PalettePicker : public QWidget {
                 std::function<void(int)> onChanged, QWidget* parent = nullptr);
   int swatchCount() const { return static_cast<int>(palette_.size()); }
   std::optional<int> selected() const { return selected_; }
+  void setSelected(std::optional<int> selected);
   QRect swatchRect(int index) const;
   QSize sizeHint() const override;
 
@@ -184,6 +185,7 @@ class PalettePicker : public QWidget {
   std::vector<QColor> palette_;
   std::optional<int> selected_;
   std::function<void(int)> onChanged_;
+  platform::Subscription lookWatch_;
 };
 
 }  // namespace vornakit::ui_kit

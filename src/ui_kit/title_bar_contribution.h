@@ -41,6 +41,8 @@ struct TitleBarContribution {
   std::optional<HistoryEntry> redo;
   // Views are made each time the title bar builds; empty: no title view of its own.
   std::function<QWidget*(UiEnvironment&)> titleView;
+  // Names the title view: the bar builds it again only when this changes.
+  std::string titleViewKey;
   std::vector<std::function<QWidget*(UiEnvironment&)>> extraItems;
   bool showToolbarToggle = false;
   std::vector<KeyBinding> shortcuts;

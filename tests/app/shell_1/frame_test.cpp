@@ -49,6 +49,7 @@ using testing::pumpFor;
 using testing::waitUntil;
 
 using testing::childrenOf;
+using testing::firstChild;
 
 template <class T>
 T* namedChild(const QObject* root, const char* name) {
@@ -395,6 +396,60 @@ TEST_F(Frame, ClipLauncherKeysUndoAndRedo) {
   testing::saveScreenshot(window.window(), "frame_clip_launcher");
 }
 
+TEST_F(Frame, HostUpdatesChangeTheBarAndTheRailInPlaceAndAnotherPageBuildsTheBarAgain) {
+  platform::navigateToPath(container, "/instance/3/rondelay");
+  ASSERT_TRUE(waitUntil(
+      [&] { return std::holds_alternative<RondelayLocation>(container.read(currentPageProvider)); }));
+  settle();
+  QPointer<QWidget> undo = control("title-bar/undo");
+  QPointer<QWidget> redo = control("title-bar/redo");
+  QPointer<QWidget> play = namedChild<QWidget>(frame, "playPulsation");
+  QPointer<QWidget> toggle = bar().toolbarToggle();
+  QPointer<GlyphButton> globalControl = frame->navBar()->globalControlButton();
+  ASSERT_TRUE(undo && redo && play && toggle && globalControl);
+  EXPECT_FALSE(static_cast<ui_kit::IconTextButton*>(redo.data())->hasAction());
+  // The pointer is held down on redo while the host reports.
+  QTest::mousePress(redo, Qt::LeftButton, {}, redo->rect().center());
+  auto state = container.read(host_api::matrixRuntimeStateProvider);
+  state.historyState.set_undolabel("Clear slot");
+  state.historyState.set_redolabel("Move clip");
+  container.set(host_api::matrixRuntimeStateProvider, state);
+  generated::OccasionalGlobalUpdate playing;
+  playing.set_arrangementplaystate(generated::ARRANGEMENT_PLAY_STATE_PLAYING);
+  pushGlobal(playing);
+  ASSERT_TRUE(host.waitForOpenStreams("GetOccasionalInstanceUpdates", 1));
+  generated::GetOccasionalInstanceUpdatesReply instance;
+  instance.add_instanceupdates()->set_settings(R"({"control":{"global_control_enabled":true}})");
+  host.push("GetOccasionalInstanceUpdates", instance);
+  ASSERT_TRUE(waitUntil([&] {
+    return namedChild<ui_kit::PulsatingView>(frame, "playPulsation")->mode() ==
+               ui_kit::BlinkMode::pulsating &&
+           frame->navBar()->globalControlButton()->isSelected();
+  }));
+  settle();
+  EXPECT_EQ(control("title-bar/undo"), undo.data());
+  EXPECT_EQ(control("title-bar/redo"), redo.data());
+  EXPECT_EQ(namedChild<QWidget>(frame, "playPulsation"), play.data());
+  EXPECT_EQ(bar().toolbarToggle(), toggle.data());
+  EXPECT_EQ(frame->navBar()->globalControlButton(), globalControl.data());
+  EXPECT_EQ(ui_kit::HelpHover::of(undo)->item().detail, QString("Clear slot"));
+  EXPECT_EQ(ui_kit::HelpHover::of(redo)->item().detail, QString("Move clip"));
+  // The press that started before the update completes the click.
+  host.clearCalls();
+  QTest::mouseRelease(redo, Qt::LeftButton, {}, redo->rect().center());
+  ASSERT_TRUE(host.waitForCalls("TriggerMatrix", 1));
+  EXPECT_EQ(host.calls("TriggerMatrix").front().as<generated::TriggerMatrixRequest>().action(),
+            generated::TRIGGER_MATRIX_ACTION_REDO);
+
+  // Another page has other controls: the bar is built again.
+  platform::navigateToPath(container, "/");
+  ASSERT_TRUE(waitUntil([&] { return undo.isNull(); }));
+  EXPECT_EQ(bar().toolbarToggle(), nullptr);
+  EXPECT_FALSE(static_cast<ui_kit::IconTextButton*>(control("title-bar/undo"))->hasAction());
+  EXPECT_EQ(frame->navBar()->globalControlButton(), globalControl.data());
+  EXPECT_TRUE(frame->navBar()->destinations()[0]->isSelected());
+}
+
 TEST_F(Frame, ClipLauncherStatusIndicators) {
   platform::navigateToPath(container, "/instance/3/rondelay");
   ASSERT_TRUE(waitUntil(
@@ -484,6 +539,66 @@ TEST_F(Frame, InstancePickerListsTheHostsInstancesAndPicks) {
   ASSERT_TRUE(waitUntil(
       [&] { return container.read(currentPageProvider) == PageLocation{RondelayLocation{"myabc"}}; }));
   EXPECT_TRUE(waitUntil([&] { return frame->findChild<ui_kit::DialogFrame*>() == nullptr; }));
+}
+
+TEST_F(Frame, TheInstancePickerKeepsTheTypedSearchThroughHostUpdatesAndFollowsTheInstances) {
+  auto listOf = [](std::vector<generated::VornakitInstance> instances) {
+    generated::OccasionalGlobalUpdate update;
+    for (auto& instance : instances) *update.mutable_instances()->add_instances() = instance;
+    return update;
+  };
+  pushGlobal(listOf({trackInstance(1, "myabc"), trackInstance(2, "monitor"), trackInstance(3, "other")}));
+  ASSERT_TRUE(waitUntil([&] { return container.read(host_api::instancesProvider).items.size() == 3; }));
+  QTest::mouseClick(frame->navBar()->pickerButton(), Qt::LeftButton);
+  auto* dialog = frame->findChild<ui_kit::DialogFrame*>();
+  ASSERT_NE(dialog, nullptr);
+  auto* list = firstChild<ui_kit::SelectionListView>(dialog);
+  ASSERT_NE(list, nullptr);
+  QLineEdit* search = list->searchField();
+  QApplication::setActiveWindow(dialog);
+  ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == search; }));
+  QTest::keyClicks(search, "ot");
+  QTest::keyClick(search, Qt::Key_Left);
+  settle();
+  ASSERT_EQ(list->entries().size(), 1u);
+  host.clearCalls();
+  const PageLocation page = container.read(currentPageProvider);
+  auto typingGoesOn = [&] {
+    EXPECT_EQ(firstChild<ui_kit::SelectionListView>(dialog), list);
+    EXPECT_EQ(QApplication::focusWidget(), search);
+    EXPECT_EQ(search->text(), "ot");
+    EXPECT_EQ(search->cursorPosition(), 1);
+  };
+  auto shows = [&](const char* text) {
+    for (auto* label : dialog->findChildren<QLabel*>()) {
+      if (label->text() == text) return true;
+    }
+    return false;
+  };
+
+  // The same instances, one of them moved to another track, and the arrangement playing meanwhile.
+  auto moved = trackInstance(3, "other");
+  moved.mutable_fx()->mutable_fxchain()->mutable_trackfx()->mutable_track()->set_name("Bass");
+  pushGlobal(listOf({trackInstance(1, "myabc"), trackInstance(2, "monitor"), moved}));
+  generated::OccasionalGlobalUpdate playing;
+  playing.set_arrangementplaystate(generated::ARRANGEMENT_PLAY_STATE_PLAYING);
+  pushGlobal(playing);
+  ASSERT_TRUE(waitUntil([&] { return shows("Track 3 \"Bass\""); }));
+  settle();
+  typingGoesOn();
+  EXPECT_EQ(list->entries().size(), 1u);
+
+  // Another instance that matches the search: the list gets its entry.
+  pushGlobal(
+      listOf({trackInstance(1, "myabc"), trackInstance(2, "monitor"), moved, trackInstance(4, "rotor")}));
+  ASSERT_TRUE(waitUntil([&] { return list->entries().size() == 2u; }));
+  typingGoesOn();
+  pumpFor(50ms);
+  EXPECT_EQ(container.read(currentPageProvider), page);
+  for (const char* command : {"TriggerInstance", "SetInstanceSettings", "TriggerMatrix", "TriggerGlobal"}) {
+    EXPECT_EQ(host.callCount(command), 0u) << command;
+  }
+  dialog->reject();
 }
 
 TEST(InstanceChips, LocationThenTags) {

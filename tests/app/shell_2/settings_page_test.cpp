@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include "app/settings_page.h"
@@ -14,6 +16,7 @@
 #include "model/json_io.h"
 #include "support/demo_host.h"
 #include "ui_kit/app_settings_state.h"
+#include "ui_kit/fading_label.h"
 #include "ui_kit/number_field.h"
 #include "ui_kit/property_rows.h"
 #include "ui_kit/rotary_knob.h"
@@ -176,6 +179,81 @@ TEST_F(SettingsPageTest, TempoLatencyShowsTheHostsValueOnlyAfterItsEngineUpdate)
   EXPECT_EQ(field()->fieldConfig().value, 0.0);
   container.set(host_api::engineSettingsProvider, settings);
   EXPECT_EQ(field()->fieldConfig().value, 120.0);
+}
+
+TEST_F(SettingsPageTest, AHostUpdateWhileTypingKeepsTheFocusTheCaretAndTheTextAndSendsNothing) {
+  test::TestHost host;
+  platform::ProviderContainer container(grpcTo(host));
+  auto matrix = container.listen(host_api::matrixServiceProvider, [](const auto&) {});
+  ASSERT_TRUE(host.waitForOpenStreams("GetOccasionalRondelayEngineUpdates", 1));
+  container.set(selectedSettingsSectionProvider, S::rondelayEngine);
+  open(container);
+  QApplication::setActiveWindow(page.get());
+  QWidget* latencyRow = row(S::rondelayEngine, "Tempo latency");
+  auto* field = firstChild<ui_kit::NumberField>(latencyRow);
+  ASSERT_NE(field, nullptr);
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_Return);
+  auto* editor = qobject_cast<QLineEdit*>(field->editor());
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == editor; }));
+  QTest::keyClicks(editor, "250");
+  QTest::keyClick(editor, Qt::Key_Left);
+  host.clearCalls();
+  const model::Settings settingsBefore = container.read(ui_kit::settingsStateProvider);
+
+  // The host's engine settings, and REAPER's colours changing the look, while the user types.
+  generated::GetOccasionalRondelayEngineUpdatesReply update;
+  update.add_updates()->set_enginesettings(R"({"tempo_latency":{"kind":"Manual","millis":120}})");
+  host.push("GetOccasionalRondelayEngineUpdates", update);
+  ASSERT_TRUE(
+      waitUntil([&] { return container.read(host_api::engineSettingsProvider).tempoLatency.has_value(); }));
+  auto theme = env->currentTheme();
+  theme.colors.onSurface = QColor(0x12, 0x34, 0x56);
+  env->theme.set(theme);
+  pumpFor(std::chrono::milliseconds(50));
+
+  EXPECT_EQ(row(S::rondelayEngine, "Tempo latency"), latencyRow);
+  EXPECT_EQ(field->editor(), editor);
+  EXPECT_EQ(QApplication::focusWidget(), editor);
+  EXPECT_EQ(editor->text(), "250");
+  EXPECT_EQ(editor->cursorPosition(), 2);
+  EXPECT_EQ(field->fieldConfig().value, 120.0) << "the control holds the host's value";
+  EXPECT_EQ(host.callCount("SetRondelayEngineSettings"), 0u);
+  EXPECT_EQ(container.read(ui_kit::settingsStateProvider), settingsBefore);
+  // What was typed is what goes out.
+  QTest::keyClick(editor, Qt::Key_Return);
+  ASSERT_TRUE(host.waitForCalls("SetRondelayEngineSettings", 1));
+  const auto sent =
+      model::readJsonText<model::RondelaySettings>(host.calls("SetRondelayEngineSettings")[0]
+                                                       .as<generated::SetRondelayEngineSettingsRequest>()
+                                                       .settings());
+  EXPECT_EQ(std::get<model::TempoLatency::Manual>(sent.tempoLatency->variant).value.millis, 250);
+}
+
+TEST_F(SettingsPageTest, ARowHeldByThePointerStaysThroughChangesOfTheLookAndOfOtherRows) {
+  platform::ProviderContainer container;
+  open(container);
+  QPointer<ui_kit::Switch> control =
+      dynamic_cast<ui_kit::ToggleRow*>(row(S::generalAppearance, "Use context coloring"))->switchControl();
+  ASSERT_NE(control, nullptr);
+  auto* sizeLabel = firstChild<ui_kit::FadingLabel>(row(S::generalAppearance, "Overall size"));
+  const int sizeBefore = sizeLabel->font().pixelSize();
+  QTest::mousePress(control, Qt::LeftButton, {}, control->rect().center());
+  auto ui = env->uiSettings();
+  ui.globalSizeFactor = 1.2;
+  env->settings.set(ui);
+  auto settings = container.read(ui_kit::settingsStateProvider);
+  settings.main.tidyAppearance = !settings.main.tidyAppearance;
+  container.set(ui_kit::settingsStateProvider, settings);
+  pumpFor(std::chrono::milliseconds(50));
+  ASSERT_FALSE(control.isNull());
+  EXPECT_FALSE(dynamic_cast<ui_kit::ToggleRow*>(row(S::generalAppearance, "Prefer tidy appearance"))
+                   ->switchControl()
+                   ->value());
+  EXPECT_GT(sizeLabel->font().pixelSize(), sizeBefore) << "the rows take the new look in place";
+  QTest::mouseRelease(control, Qt::LeftButton, {}, control->rect().center());
+  EXPECT_FALSE(container.read(ui_kit::settingsStateProvider).main.useContextColoring);
 }
 
 TEST_F(SettingsPageTest, TheSettingsDialogHoldsThePage) {

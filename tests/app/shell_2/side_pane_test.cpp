@@ -2,9 +2,12 @@
 // issue summary and the update notice.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include "app/shell_1/shell_test_support.h"
@@ -232,6 +235,44 @@ TEST_F(SidePaneTest, TheHelpAreaShowsTheUpdateNoticeAndTheIssueSummary) {
   container.set(host_api::instanceWarningsProvider, warnings({}));
   pumpFor(std::chrono::milliseconds(20));
   EXPECT_EQ(pane->issueSummaryView(), nullptr);
+}
+
+TEST_F(SidePaneTest, AnInspectorBeingTypedInStaysThroughANewGridAndOtherUpdates) {
+  container.set(host_api::matrixGridProvider, host_api::deriveMatrixGrid(twoByTwo()));
+  container.set(host_api::cellSelectionProvider, host_api::MatrixSelection{host_api::CellSelection{1, 1}});
+  // Inspectors with a text field in them.
+  pane = std::make_unique<SidePane>(*env, container,
+                                    [](const InspectorViewEntry&) -> QWidget* { return new QLineEdit; });
+  pane->resize(300, 800);
+  pane->show();
+  pumpFor(std::chrono::milliseconds(20));
+  ASSERT_EQ(pane->inspectorViews().size(), 1u);
+  QPointer<QLineEdit> field = qobject_cast<QLineEdit*>(pane->inspectorViews().front());
+  ASSERT_NE(field, nullptr);
+  QApplication::setActiveWindow(pane.get());
+  field->setFocus();
+  ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == field; }));
+  QTest::keyClicks(field, "Verse");
+  QTest::keyClick(field, Qt::Key_Left);
+
+  // The host sends the whole matrix again (a new grid with the same slot), warnings and an update.
+  container.set(host_api::matrixGridProvider, host_api::deriveMatrixGrid(twoByTwo()));
+  container.set(host_api::instanceWarningsProvider, warnings({generated::SEVERITY_LOW}));
+  container.set(host_api::updateInfoProvider, host_api::UpdateInformation{SemanticVersion::parse("2.17.0")});
+  pumpFor(std::chrono::milliseconds(20));
+  ASSERT_FALSE(field.isNull());
+  EXPECT_EQ(pane->inspectorViews(), std::vector<QWidget*>{field.data()});
+  EXPECT_EQ(QApplication::focusWidget(), field);
+  EXPECT_EQ(field->text(), "Verse");
+  EXPECT_EQ(field->cursorPosition(), 4);
+  EXPECT_NE(pane->issueSummaryView(), nullptr);
+  EXPECT_NE(pane->updateNotice(), nullptr);
+
+  // Another selection is another inspector.
+  container.set(host_api::cellSelectionProvider, host_api::MatrixSelection{host_api::CellSelection{0, 1}});
+  pumpFor(std::chrono::milliseconds(20));
+  EXPECT_TRUE(field.isNull());
+  EXPECT_EQ(pane->inspectorEntries(), (std::vector<InspectorViewEntry>{{InspectorViewKind::slot, {}, 0, 1}}));
 }
 
 TEST(SidePaneDemo, ScreenshotAgainstTheDemoHost) {

@@ -1,6 +1,6 @@
 // The built executable, standalone against the gRPC test host: the settings file is read, never
 // written by loading, and a file that cannot be read is kept; the streams of an instance open once
-// its id is known.
+// its id is known; updates from the host are only shown.
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/dynamic_message.h>
 #include <gtest/gtest.h>
@@ -14,6 +14,9 @@
 #include <functional>
 #include <map>
 #include <thread>
+#include <QThread>
+#include <string>
+#include <vector>
 
 #include "generated/global_updates.pb.h"
 #include "support/service_schema.h"
@@ -50,8 +53,12 @@ Started run(TestHost& host, const QString& dataHome, const QStringList& extraArg
   return {QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
-Started runFor(TestHost& host, const QString& dataHome, int ms) {
-  return run(host, dataHome, {}, [ms] { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
+// Runs the app for a while (calling `whileRunning` once it has started), then ends it.
+Started runFor(TestHost& host, const QString& dataHome, int ms, const std::function<void()>& whileRunning = {}) {
+  return run(host, dataHome, {}, [&] {
+    if (whileRunning) whileRunning();
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  });
 }
 
 QString settingsDir(const QTemporaryDir& home) {
@@ -158,6 +165,39 @@ TEST(StartupProcess, TheStreamsOfTheInstanceOpenOnceWhenItsIdIsKnown) {
     EXPECT_EQ(opened.size(), 12u);
     for (const auto& [name, count] : opened) EXPECT_EQ(count, 1) << name;
   }
+}
+
+TEST(StartupProcess, HostUpdatesAreShownWithoutSendingAnythingBack) {
+  vornakit::test::TestHost host;
+  QTemporaryDir home;
+  std::vector<std::string> sent;
+  const Started s = runFor(host, home.path(), 1500, [&] {
+    ASSERT_TRUE(host.waitForOpenStreams("GetOccasionalGlobalUpdates", 1, std::chrono::seconds(20)));
+    QThread::msleep(300);
+    host.clearCalls();
+    // The title bar and the rail follow these while the home page is shown; the colours change the look.
+    for (int i = 0; i < 40; ++i) {
+      generated::GetOccasionalGlobalUpdatesReply reply;
+      reply.add_globalupdates()->set_arrangementplaystate(i % 2 ? generated::ARRANGEMENT_PLAY_STATE_PLAYING
+                                                                : generated::ARRANGEMENT_PLAY_STATE_STOPPED);
+      auto& colors = *reply.add_globalupdates()->mutable_hostcolorscheme()->mutable_colors();
+      colors["col_main_bg2"].set_color(0x333333 + i);
+      colors["col_seltrack2"].set_color(0x3F5F7F);
+      auto* instance = reply.add_globalupdates()->mutable_instances()->add_instances();
+      instance->mutable_data()->set_id(static_cast<std::uint32_t>(i));
+      instance->mutable_data()->set_key("instance-" + std::to_string(i));
+      host.push("GetOccasionalGlobalUpdates", reply);
+      QThread::msleep(10);
+    }
+    QThread::msleep(500);
+    for (const auto& call : host.calls()) {
+      if (call.name().rfind("Get", 0) != 0) sent.push_back(call.name());
+    }
+  });
+  EXPECT_EQ(sent, std::vector<std::string>{}) << "commands are the user's, never a reaction to the host";
+  EXPECT_FALSE(QFile::exists(settingsDir(home) + "/settings.json"));
+  EXPECT_FALSE(s.out.contains("SEVERE")) << s.out.toStdString();
+  EXPECT_FALSE(s.err.contains("rror")) << s.err.toStdString();
 }
 
 }  // namespace

@@ -215,6 +215,33 @@ TEST(IconTextButtonRules, IconWithoutActionIsDisabledButStillHelps) {
   EXPECT_EQ(pressed, 1);
 }
 
+TEST(IconTextButtonRules, ChangesInPlaceWhileHoveredPublishTheNewHelpAtOnce) {
+  TestEnv t;
+  IconTextButton undo(*t.env,
+                      IconTextButtonConfig{.icon = Icon::undo, .helpItem = HelpItem::titledOnly("Undo")});
+  undo.show();
+  hover(&undo);
+  EXPECT_EQ(undo.contentColor(), t.env->currentTheme().disabled);
+  int runs = 0;
+  undo.setOnPressed([&] { ++runs; });
+  HelpItem labelled = HelpItem::titledOnly("Undo");
+  labelled.detail = "Clear slot";
+  undo.setHelpItem(labelled);
+  undo.setIcon(Icon::redo);
+  EXPECT_EQ(undo.contentColor(), t.env->currentTheme().colors.primary) << "enabled and still hovered";
+  EXPECT_EQ(t.env->hoveredHelp.value()->item->detail, QString("Clear slot"));
+  click(&undo);
+  EXPECT_EQ(runs, 1);
+  undo.setOnPressed({});
+  click(&undo);
+  EXPECT_EQ(runs, 1);
+
+  std::unique_ptr<IconTextButton> text(textButton(*t.env, "Dark"));
+  text->setText("Light*");
+  EXPECT_EQ(text->label()->text(), "Light*");
+  EXPECT_EQ(text->effectiveHelpItem()->title, QString("Light*"));
+}
+
 TEST(IconTextButtonRules, FilledTextButtonsAreAtLeast100WideAndTextTitlesTheHelp) {
   TestEnv t;
   IconTextButtonConfig config;
