@@ -259,8 +259,7 @@ QString ControllerConnectionLabel::shownText() const {
 
 TextEntryDialog::TextEntryDialog(UiEnvironment& env, const QString& title, const QString& text,
                                  QWidget* parent)
-    : QDialog(parent) {
-  applyThemePalette(this, env.currentTheme());
+    : ThemedDialog(env, parent) {
   setWindowTitle(title);
   auto* column = new QVBoxLayout(this);
   column->addWidget(makeStyledLabel(env, title, env.currentTheme().text.title, std::nullopt, this));
