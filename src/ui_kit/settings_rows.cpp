@@ -139,7 +139,7 @@ ChoiceSettingsRow::ChoiceSettingsRow(UiEnvironment& env, const QString& title,
     const SettingsOption& o = options[static_cast<std::size_t>(index.row())];
     HelpItem help = HelpItem::titledOnly(o.label);
     help.description = o.description;
-    env.publishHoveredHelp(help, true);
+    if (saysMoreThanItsTitle(help)) env.publishHoveredHelp(help, true);
   });
 }
 
