@@ -1,5 +1,6 @@
 #include "app/home_page.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -141,6 +142,8 @@ class HomePage : public QWidget {
     // The frame's background shows through.
     scroll_->viewport()->setAutoFillBackground(false);
     layout->addWidget(scroll_);
+    // The viewport's own size counts: before the page is first shown it gets it after the page does.
+    scroll_->viewport()->installEventFilter(this);
     rebuild();
     lookWatch_ = env.watchLook([this] {
       if (pending_) return;
@@ -150,9 +153,9 @@ class HomePage : public QWidget {
   }
 
  protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QWidget::resizeEvent(event);
-    arrangeCards();
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) arrangeCards();
+    return QWidget::eventFilter(watched, event);
   }
 
  private:
