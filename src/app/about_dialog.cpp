@@ -1,13 +1,20 @@
 #include "app/about_dialog.h"
 
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <memory>
+
+#include "app/licence_text.h"
+#include "ui_kit/logos.h"
+#include "ui_kit/plain_labels.h"
+#include "ui_kit/small_views.h"
+#include "ui_kit/ui_environment.h"
 
 // The resource lives in this library; a static library needs it registered by name.
 static void initLicenceResources() {
@@ -62,54 +69,80 @@ QString bundledLicenceText(const BundledLicence& licence) {
   return QString::fromUtf8(file.readAll());
 }
 
-QMessageBox* createAboutDialog(QWidget* parent) {
-  auto* box = new QMessageBox(parent);
+ui_kit::DialogFrame* createAboutDialog(ui_kit::UiEnvironment& env, QWidget* parent) {
+  const ui_kit::Theme& theme = env.currentTheme();
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(16, 8, 16, 8);
+  column->setSpacing(6);
+  auto* logo = new ui_kit::LogoText(env, QStringLiteral("vornakit"), theme.colors.primary, 40, content);
+  column->addWidget(logo, 0, Qt::AlignHCenter);
+  auto* name = ui_kit::makeStyledLabel(env, QString::fromLatin1(kApplicationName), theme.text.title,
+                                       std::nullopt, content);
+  name->setObjectName(QStringLiteral("aboutName"));
+  auto* version =
+      ui_kit::makeStyledLabel(env, QStringLiteral("Version ") + QString::fromLatin1(kApplicationVersion),
+                              theme.text.body, theme.colors.onSurfaceVariant, content);
+  version->setObjectName(QStringLiteral("aboutVersion"));
+  auto* notice = ui_kit::makeStyledLabel(env, QString::fromLatin1(kLegalNotice), theme.text.bodySmall,
+                                         theme.colors.onSurfaceVariant, content);
+  notice->setObjectName(QStringLiteral("aboutNotice"));
+  notice->setWordWrap(true);
+  for (QLabel* label : {name, version, notice}) {
+    label->setAlignment(Qt::AlignHCenter);
+    column->addWidget(label);
+  }
+  auto holder = std::make_shared<QPointer<ui_kit::DialogFrame>>();
+  std::vector<ui_kit::DialogAction> actions{{QStringLiteral("Licences"),
+                                             [&env, holder] {
+                                               if (*holder) createLicencesDialog(env, *holder)->open();
+                                             },
+                                             std::nullopt}};
+  auto* box = new ui_kit::DialogFrame(env, QStringLiteral("About ") + QString::fromLatin1(kApplicationName),
+                                      content, std::move(actions), parent, 420);
+  *holder = box;
+  box->setObjectName(QStringLiteral("aboutDialog"));
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(kApplicationName));
-  box->setTextFormat(Qt::PlainText);
-  box->setText(QString::fromLatin1(kApplicationName));
-  box->setInformativeText(QStringLiteral("Version ") + QString::fromLatin1(kApplicationVersion) +
-                          QStringLiteral("\n\n") + QString::fromLatin1(kLegalNotice));
-  box->setIcon(QMessageBox::Information);
-  QPushButton* licences = box->addButton(QStringLiteral("Licences"), QMessageBox::ActionRole);
-  licences->setObjectName(QStringLiteral("licencesButton"));
-  box->addButton(QMessageBox::Close);
-  // An action-role button would close the box; keep it open under the licence list.
-  licences->disconnect();
-  QObject::connect(licences, &QPushButton::clicked, box, [box] { createLicencesDialog(box)->open(); });
-  box->setModal(true);
+  if (QPushButton* licences = box->actionButton(QStringLiteral("Licences")))
+    licences->setObjectName(QStringLiteral("licencesButton"));
   return box;
 }
 
-QDialog* createLicencesDialog(QWidget* parent) {
-  auto* dialog = new QDialog(parent);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowTitle(QStringLiteral("Licences"));
-  dialog->setModal(true);
-  dialog->resize(800, 560);
-  auto* column = new QVBoxLayout(dialog);
-  auto* header = new QLabel(headerText(), dialog);
-  header->setTextFormat(Qt::PlainText);
+ui_kit::DialogFrame* createLicencesDialog(ui_kit::UiEnvironment& env, QWidget* parent) {
+  const ui_kit::Theme& theme = env.currentTheme();
+  auto* content = new QWidget;
+  content->setMinimumHeight(480);
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* header = ui_kit::makeStyledLabel(env, headerText(), theme.text.bodySmall,
+                                         theme.colors.onSurfaceVariant, content);
   header->setObjectName(QStringLiteral("licencesHeader"));
+  header->setAlignment(Qt::AlignHCenter);
   column->addWidget(header);
-  auto* splitter = new QSplitter(dialog);
+  auto* splitter = new QSplitter(content);
   auto* list = new QListWidget(splitter);
   list->setObjectName(QStringLiteral("licencePackages"));
+  list->setFont(env.font(theme.text.body));
+  list->setFrameShape(QFrame::NoFrame);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* text = new QPlainTextEdit(splitter);
   text->setObjectName(QStringLiteral("licenceText"));
   text->setReadOnly(true);
+  text->setFrameShape(QFrame::NoFrame);
+  text->setFont(env.font(theme.text.bodySmall));
   for (const auto& licence : bundledLicences()) list->addItem(licence.package);
   QObject::connect(list, &QListWidget::currentRowChanged, text, [text](int row) {
     const auto& all = bundledLicences();
     if (row < 0 || row >= static_cast<int>(all.size())) return;
-    text->setPlainText(bundledLicenceText(all[static_cast<std::size_t>(row)]));
+    text->setPlainText(readableLicenceText(bundledLicenceText(all[static_cast<std::size_t>(row)])));
   });
   splitter->setStretchFactor(1, 3);
+  splitter->setSizes({270, 490});
   column->addWidget(splitter, 1);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-  column->addWidget(buttons);
   list->setCurrentRow(0);
+  auto* dialog = new ui_kit::DialogFrame(env, QStringLiteral("Licences"), content, {}, parent, 800);
+  dialog->setObjectName(QStringLiteral("licencesDialog"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
   return dialog;
 }
 

@@ -7,6 +7,7 @@
 #include "app/theme_builder.h"
 #include "host_api/global_state.h"
 #include "ui_kit/app_settings_state.h"
+#include "ui_kit/application_theme.h"
 
 namespace vornakit::app {
 
@@ -65,7 +66,12 @@ void AppThemeBinding::apply() {
   const auto& hostColors = container_.read(host_api::hostColorSchemeProvider);
   const auto brightness = brightnessFor(settings.main.themeMode, systemDark_);
   env_.settings.set(ui_kit::uiSettingsFrom(settings));
-  env_.theme.set(buildAppTheme(settings, brightness, hostColors, seedColorFor(settings.main.colorScheme)));
+  const ui_kit::Theme theme =
+      buildAppTheme(settings, brightness, hostColors, seedColorFor(settings.main.colorScheme));
+  // Menus, tooltips, popups and dialogs are windows of their own: they take the theme from the
+  // application, not from the frame.
+  ui_kit::applyThemeToApplication(theme);
+  env_.theme.set(theme);
 }
 
 }  // namespace vornakit::app

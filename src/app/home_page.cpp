@@ -1,9 +1,12 @@
 #include "app/home_page.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/instance_actions.h"
 #include "host_api/connection_providers.h"
@@ -48,9 +51,13 @@ QWidget* tuneloftLogo(ui_kit::UiEnvironment& env) {
 
 namespace {
 
+constexpr int kCardMaxWidth = 400;
+constexpr int kCardSpacing = 8;
+
 QWidget* buildHomeContent(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
                           QWidget* parent) {
   auto* page = new QWidget(parent);
+  page->setObjectName(QStringLiteral("homeContent"));
   auto* column = new QVBoxLayout(page);
   column->setAlignment(Qt::AlignTop);
   ui_kit::MessagePanelConfig welcome;
@@ -60,46 +67,66 @@ QWidget* buildHomeContent(ui_kit::UiEnvironment& env, platform::ProviderContaine
   column->addWidget(panel);
   column->addSpacing(15);
 
-  auto* cards = new QHBoxLayout;
-  cards->addStretch(1);
+  auto* cards = new QBoxLayout(QBoxLayout::LeftToRight);
+  cards->setObjectName(QStringLiteral("moduleCards"));
+  cards->setSpacing(kCardSpacing);
   auto* containerPtr = &container;
-  cards->addWidget(new ui_kit::ModuleCard(
-      env,
-      {QStringLiteral("Knobwire"), QStringLiteral("Controller integration"),
-       QStringLiteral(
-           "Versatile MIDI/MCU/OSC controller integration with support for visual and haptic feedback, "
-           "quick learn features and a focus on performing"),
-       new ui_kit::KnobwireLogo(48), QStringLiteral("Free module"),
-       QStringLiteral(
-           "The main part of Knobwire can be found in the Vornakit plug-in! The app only contains the "
-           "Projection feature of Knobwire."),
-       [containerPtr] { showVornakitPlugin(*containerPtr); }},
-      page));
-  cards->addWidget(new ui_kit::ModuleCard(
-      env,
-      {QStringLiteral("Rondelay"), QStringLiteral("Clip launcher"),
-       QStringLiteral("Intuitive non-linear loop-based music production"), new ui_kit::RondelayLogo(env, 48),
-       std::nullopt, std::nullopt,
-       [containerPtr] {
-         platform::navigateToPath(*containerPtr, QStringLiteral("/instance/.current/rondelay"));
-       }},
-      page));
-  cards->addWidget(new ui_kit::ModuleCard(
-      env,
-      {QStringLiteral("Tuneloft"), QStringLiteral("Keyboarder's assistant"),
-       QStringLiteral(
-           "Browse virtual instrument presets, assign them to key ranges, assign parameters to knobs, "
-           "build and switch quickly between multi-keyboard setups ... all without touching your "
-           "computer"),
-       tuneloftLogo(env), QStringLiteral("Not yet available"), std::nullopt, nullptr},
-      page));
-  cards->addStretch(1);
+  cards->addWidget(
+      new ui_kit::ModuleCard(
+          env,
+          {QStringLiteral("Knobwire"), QStringLiteral("Controller integration"),
+           QStringLiteral(
+               "Versatile MIDI/MCU/OSC controller integration with support for visual and haptic feedback, "
+               "quick learn features and a focus on performing"),
+           new ui_kit::KnobwireLogo(48), QStringLiteral("Free module"),
+           QStringLiteral(
+               "The main part of Knobwire can be found in the Vornakit plug-in! The app only contains the "
+               "Projection feature of Knobwire."),
+           [containerPtr] { showVornakitPlugin(*containerPtr); }},
+          page),
+      1);
+  cards->addWidget(new ui_kit::ModuleCard(env,
+                                          {QStringLiteral("Rondelay"), QStringLiteral("Clip launcher"),
+                                           QStringLiteral("Intuitive non-linear loop-based music production"),
+                                           new ui_kit::RondelayLogo(env, 48), std::nullopt, std::nullopt,
+                                           [containerPtr] {
+                                             platform::navigateToPath(
+                                                 *containerPtr,
+                                                 QStringLiteral("/instance/.current/rondelay"));
+                                           }},
+                                          page),
+                   1);
+  cards->addWidget(
+      new ui_kit::ModuleCard(
+          env,
+          {QStringLiteral("Tuneloft"), QStringLiteral("Keyboarder's assistant"),
+           QStringLiteral(
+               "Browse virtual instrument presets, assign them to key ranges, assign parameters to knobs, "
+               "build and switch quickly between multi-keyboard setups ... all without touching your "
+               "computer"),
+           tuneloftLogo(env), QStringLiteral("Not yet available"), std::nullopt, nullptr},
+          page),
+      1);
+  // As wide as each other (the widest one's least width for all), centred as a row.
+  int least = 0;
+  for (int i = 0; i < cards->count(); ++i)
+    least = std::max(least, cards->itemAt(i)->widget()->minimumSizeHint().width());
+  for (int i = 0; i < cards->count(); ++i) {
+    QWidget* card = cards->itemAt(i)->widget();
+    card->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    card->setMinimumWidth(least);
+    card->setMaximumWidth(std::max(least, kCardMaxWidth));
+  }
+  cards->insertStretch(0, 0);
+  cards->addStretch(0);
   column->addLayout(cards);
   column->addStretch(1);
   return page;
 }
 
 // The page holds no state: it is built again when the look changes, so every text takes the new theme.
+// It never asks the window for room: the content scrolls vertically, and where the three cards do not
+// fit side by side they stand one below the other.
 class HomePage : public QWidget {
  public:
   HomePage(ui_kit::UiEnvironment& env, platform::ProviderContainer& container, QWidget* parent)
@@ -107,23 +134,71 @@ class HomePage : public QWidget {
     setObjectName(QStringLiteral("homePage"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The frame's background shows through.
+    scroll_->viewport()->setAutoFillBackground(false);
+    layout->addWidget(scroll_);
+    // The viewport's own size counts: before the page is first shown it gets it after the page does.
+    scroll_->viewport()->installEventFilter(this);
     rebuild();
     watcher_.watchLook(env);
   }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) arrangeCards();
+    return QWidget::eventFilter(watched, event);
+  }
+
  private:
   void rebuild() {
-    if (content_) {
-      layout()->removeWidget(content_);
-      content_->hide();
-      content_->deleteLater();
+    // The old content may be where the current event is going: it goes after the event.
+    if (QWidget* old = scroll_->takeWidget()) {
+      old->hide();
+      old->deleteLater();
     }
-    content_ = buildHomeContent(env_, container_, this);
-    layout()->addWidget(content_);
+    content_ = buildHomeContent(env_, container_, nullptr);
+    scroll_->setWidget(content_);
+    content_->setAutoFillBackground(false);
+    arrangeCards();
+  }
+
+  void arrangeCards() {
+    auto* cards = content_ ? content_->findChild<QBoxLayout*>(QStringLiteral("moduleCards")) : nullptr;
+    if (!cards) return;
+    int needed = content_->layout()->contentsMargins().left() + content_->layout()->contentsMargins().right();
+    int count = 0;
+    for (int i = 0; i < cards->count(); ++i) {
+      if (QWidget* card = cards->itemAt(i)->widget()) {
+        needed += card->minimumWidth();
+        ++count;
+      }
+    }
+    needed += std::max(0, count - 1) * cards->spacing();
+    const auto direction =
+        scroll_->viewport()->width() >= needed ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (cards->direction() != direction) cards->setDirection(direction);
+    // Wrapped texts need the height they take at the card's width; the boxes would squeeze them to
+    // what their hints say.
+    const QMargins margins = content_->layout()->contentsMargins();
+    const int inner = scroll_->viewport()->width() - margins.left() - margins.right();
+    for (int i = 0; i < cards->count(); ++i) {
+      QWidget* card = cards->itemAt(i)->widget();
+      if (!card) continue;
+      const int width =
+          direction == QBoxLayout::TopToBottom
+              ? std::min(inner, card->maximumWidth())
+              : std::min(card->maximumWidth(), (inner - 2 * cards->spacing()) / std::max(1, count));
+      card->setMinimumHeight(card->heightForWidth(std::max(width, card->minimumWidth())));
+    }
   }
 
   ui_kit::UiEnvironment& env_;
   platform::ProviderContainer& container_;
+  QScrollArea* scroll_;
   QPointer<QWidget> content_;
   ui_kit::StateWatcher watcher_{[this] { rebuild(); }};
 };

@@ -128,7 +128,8 @@ void MainFrame::openSettings() {
     return;
   }
   QWidget* content = options_.settingsPage ? options_.settingsPage() : settingsPlaceholder();
-  auto* dialog = new ui_kit::DialogFrame(env_, QStringLiteral("Settings"), content, {}, this, 800);
+  auto* dialog = new ui_kit::DialogFrame(env_, QStringLiteral("Settings"), content, {}, this, 800,
+                                         ui_kit::DialogBarrier::transparent);
   dialog->setObjectName(QStringLiteral("settingsDialog"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->open();
@@ -140,7 +141,7 @@ void MainFrame::openInstancePicker() {
 }
 
 void MainFrame::openAbout() {
-  createAboutDialog(this)->open();
+  createAboutDialog(env_, this)->open();
 }
 
 bool MainFrame::handleKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat, const QKeyEvent* event) {

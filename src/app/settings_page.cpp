@@ -357,7 +357,9 @@ QWidget* openSettingsDialog(ui_kit::UiEnvironment& env, platform::ProviderContai
                             QWidget* parent) {
   auto* page = new SettingsPage(env, container);
   page->setMinimumHeight(500);
-  auto* dialog = new ui_kit::DialogPanel(env, QStringLiteral("Settings"), page, {}, parent, 800);
+  // The page stays undimmed behind it, so that a change of theme or size shows at once.
+  auto* dialog = new ui_kit::DialogPanel(env, QStringLiteral("Settings"), page, {}, parent, 800,
+                                         ui_kit::DialogBarrier::transparent);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->open();
   return dialog;

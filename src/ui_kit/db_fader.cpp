@@ -12,6 +12,7 @@
 #include "ui_kit/db_curve.h"
 #include "ui_kit/help_attach.h"
 #include "ui_kit/number_field.h"
+#include "ui_kit/styling.h"
 #include "ui_kit/ui_environment.h"
 
 namespace vornakit::ui_kit {
@@ -178,13 +179,14 @@ void DbFader::paintGauge(QPainter& painter) {
                    QString::fromStdString(formatDb(volume())));
 
   // Track.
+  const LevelMeterColors meter = levelMeterColors(colors);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(colors.surfaceContainerHighest);
+  painter.setBrush(meter.track);
   painter.drawRoundedRect(gauge, 2 * s, 2 * s);
 
   // Level bars: left half for the first channel, right half for the second.
   const auto bars = peakBarPositions(peaks());
-  const QColor barColors[] = {colors.primary, colors.tertiary};
+  const QColor barColors[] = {meter.first, meter.second};
   for (std::size_t i = 0; i < bars.size(); ++i) {
     const double barHeight = bars[i] * gauge.height();
     const double half = gauge.width() / 2;

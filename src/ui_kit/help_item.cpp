@@ -21,6 +21,17 @@ HelpItem HelpItem::of(QString scope, QString path) {
   return item;
 }
 
+bool saysMoreThanItsTitle(const HelpItem& item) {
+  auto text = [](const std::optional<QString>& t) { return t && !t->trimmed().isEmpty(); };
+  return item.key || text(item.description) || text(item.detail) || text(item.developmentStatus) ||
+         text(item.warning) || item.featureStatus;
+}
+
+std::optional<HelpItem> helpIfItSaysMore(const HelpItem& item) {
+  if (!saysMoreThanItsTitle(item)) return std::nullopt;
+  return item;
+}
+
 HelpItem HelpItem::titledOnly(QString title) {
   HelpItem item;
   item.title = std::move(title);

@@ -60,6 +60,13 @@ struct HelpItem {
   }
 };
 
+// Whether an item says anything beyond its title: a topic, a text or a status. The help of an entry that
+// shows its own label (a choice, an option) is left off without it: a tooltip repeating the label is
+// noise.
+bool saysMoreThanItsTitle(const HelpItem& item);
+// The item where it says more than its title, none otherwise.
+std::optional<HelpItem> helpIfItSaysMore(const HelpItem& item);
+
 // Field by field: the override's value where it has one, the base's otherwise. An absent override gives
 // the base itself.
 HelpItem mergeHelpItem(const HelpItem& base, const std::optional<HelpItem>& override);

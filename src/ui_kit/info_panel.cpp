@@ -1,7 +1,10 @@
 #include "ui_kit/info_panel.h"
 
+#include <algorithm>
+
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -26,6 +29,47 @@ HelpItem statsHelp(const char* path, const QString& title, const QString& descri
       .described(description)
       .withLevel(3);
 }
+
+// Tabs drawn from the theme, 30 × globalSizeFactor high: the selected one in the accent with a line
+// under it, the other one muted.
+class InfoTabBar : public QTabBar {
+ public:
+  InfoTabBar(UiEnvironment& env, QWidget* parent) : QTabBar(parent), env_(env) {
+    setExpanding(true);
+    setDrawBase(false);
+    setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(tabText(index)) + 24, static_cast<int>(30 * env_.sizeFactor())};
+  }
+  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const ColorScheme& colors = env_.currentTheme().colors;
+    painter.fillRect(rect(), surfaceColorForLevel(env_.uiSettings(), env_.currentTheme()));
+    painter.setPen(colors.outlineVariant);
+    painter.drawLine(QPointF(0, height() - 0.5), QPointF(width(), height() - 0.5));
+    painter.setFont(font());
+    for (int i = 0; i < count(); ++i) {
+      const QRect r = tabRect(i);
+      const bool selected = i == currentIndex();
+      painter.setPen(selected ? colors.primary : colors.onSurfaceVariant);
+      painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, tabText(i));
+      if (selected) {
+        const double line = std::max(2.0, 2 * env_.sizeFactor());
+        painter.fillRect(QRectF(r.left(), r.bottom() + 1 - line, r.width(), line), colors.primary);
+      }
+    }
+  }
+
+ private:
+  UiEnvironment& env_;
+};
 
 }  // namespace
 
@@ -236,11 +280,9 @@ InfoPanel::InfoPanel(UiEnvironment& env, InfoPanelState& state,
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  tabs_ = new QTabBar(this);
+  tabs_ = new InfoTabBar(env_, this);
   tabs_->addTab(QStringLiteral("Help"));
   tabs_->addTab(QStringLiteral("Stats"));
-  tabs_->setExpanding(true);
-  tabs_->setDrawBase(false);
   pages_ = new QStackedWidget(this);
   help_ = new HelpPanelView(env_, std::move(onNotify), pages_);
   stats_ = new EngineStatsView(env_, state_.engineStats, pages_);
@@ -256,9 +298,9 @@ InfoPanel::InfoPanel(UiEnvironment& env, InfoPanelState& state,
     state_.selectedInfoTab.set(index);
   });
   auto restyle = [this] {
-    const int height = static_cast<int>(30 * env_.sizeFactor());
+    // A new font makes the bar ask its tab sizes again.
     tabs_->setFont(env_.font(env_.currentTheme().text.label));
-    tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; padding: 0px; }").arg(height));
+    tabs_->update();
   };
   lookWatch_ = env_.watchLook(restyle);
   restyle();

@@ -45,7 +45,7 @@ QWidget* expandedChoiceRow(UiEnvironment& env, const ValueOptions& options) {
                                     [choose = options.choose, i] {
                                       if (choose) choose(i);
                                     });
-    HelpHover::attach(env, tile, optionHelp(option));
+    HelpHover::attach(env, tile, helpIfItSaysMore(optionHelp(option)));
     box->addWidget(tile);
   }
   return box;
@@ -53,7 +53,8 @@ QWidget* expandedChoiceRow(UiEnvironment& env, const ValueOptions& options) {
 
 QWidget* dropDownEditor(UiEnvironment& env, const ValueOptions& options) {
   std::vector<DropDownSelectionField::Entry> entries;
-  for (const EditorOption& option : options.options) entries.push_back({option.label, optionHelp(option)});
+  for (const EditorOption& option : options.options)
+    entries.push_back({option.label, helpIfItSaysMore(optionHelp(option))});
   auto* field =
       new DropDownSelectionField(env, std::move(entries), [choose = options.choose](std::optional<int> i) {
         if (i && choose) choose(*i);
@@ -436,7 +437,7 @@ SelectableTile::SelectableTile(UiEnvironment& env, QString label, std::optional<
   setContentsMargins(1, 1, 1, 1);
   HelpItem help = HelpItem::titledOnly(label_);
   help.description = std::move(description);
-  HelpHover::attach(env_, this, help);
+  HelpHover::attach(env_, this, helpIfItSaysMore(help));
   setFont(env_.font(env_.currentTheme().text.label));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   lookWatch_ = env_.watchLook([this] { setFont(env_.font(env_.currentTheme().text.label)); });

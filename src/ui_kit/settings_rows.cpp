@@ -148,7 +148,7 @@ ChoiceSettingsRow::ChoiceSettingsRow(UiEnvironment& env, const QString& title,
     const SettingsOption& o = options[static_cast<std::size_t>(index.row())];
     HelpItem help = HelpItem::titledOnly(o.label);
     help.description = o.description;
-    env.publishHoveredHelp(help, true);
+    if (saysMoreThanItsTitle(help)) env.publishHoveredHelp(help, true);
   });
 }
 
@@ -284,8 +284,7 @@ QString ControllerConnectionLabel::shownText() const {
 
 TextEntryDialog::TextEntryDialog(UiEnvironment& env, const QString& title, const QString& text,
                                  QWidget* parent)
-    : QDialog(parent) {
-  applyThemePalette(this, env.currentTheme());
+    : ThemedDialog(env, parent) {
   setWindowTitle(title);
   auto* column = new QVBoxLayout(this);
   column->addWidget(makeStyledLabel(env, title, env.currentTheme().text.title, std::nullopt, this));

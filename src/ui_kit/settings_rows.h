@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "ui_kit/help_item.h"
+#include "ui_kit/small_views.h"
 #include "ui_kit/tappable_widget.h"
 #include "ui_kit/ui_environment.h"
 
@@ -188,7 +189,7 @@ class ControllerConnectionLabel : public QWidget {
 };
 
 // Single-line field 300 wide, focused at once; Enter closes with the text, "Cancel" with none.
-class TextEntryDialog : public QDialog {
+class TextEntryDialog : public ThemedDialog {
  public:
   TextEntryDialog(UiEnvironment& env, const QString& title, const QString& text, QWidget* parent = nullptr);
   // The entered text, none while open or after Cancel / dismissing.

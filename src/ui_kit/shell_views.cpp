@@ -186,13 +186,22 @@ void ScrollIndicator::paintEvent(QPaintEvent*) {
 ModuleCard::ModuleCard(UiEnvironment& env, Config config, QWidget* parent)
     : TappableWidget(std::move(config.onTap), parent), env_(env) {
   const Theme& theme = env_.currentTheme();
+  // One layout for every card: logo at the top left; title line, subtitle, description and note packed
+  // at the top of the text column, whatever the card holds; spare height stays below them.
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(16, 16, 16, 16);
   row->setSpacing(16);
-  if (config.logo) row->addWidget(config.logo, 0, Qt::AlignTop);
+  auto* logoBox = new QWidget(this);
+  logoBox->setFixedSize(48, 48);
+  auto* logoLayout = new QVBoxLayout(logoBox);
+  logoLayout->setContentsMargins(0, 0, 0, 0);
+  if (config.logo) logoLayout->addWidget(config.logo, 0, Qt::AlignCenter);
+  row->addWidget(logoBox, 0, Qt::AlignTop);
   auto* column = new QVBoxLayout();
+  column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(4);
   auto* titleLine = new QHBoxLayout();
+  titleLine->setSpacing(8);
   titleLine->addWidget(makeStyledLabel(env_, config.title, theme.text.title, theme.colors.onSurface, this));
   if (config.badge) {
     auto* badge =
@@ -202,7 +211,7 @@ ModuleCard::ModuleCard(UiEnvironment& env, Config config, QWidget* parent)
     palette.setColor(QPalette::Window, theme.colors.tertiaryContainer);
     badge->setPalette(palette);
     badge->setContentsMargins(6, 2, 6, 2);
-    titleLine->addWidget(badge);
+    titleLine->addWidget(badge, 0, Qt::AlignVCenter);
   }
   titleLine->addStretch(1);
   column->addLayout(titleLine);
@@ -218,6 +227,7 @@ ModuleCard::ModuleCard(UiEnvironment& env, Config config, QWidget* parent)
     note->setWordWrap(true);
     column->addWidget(note);
   }
+  column->addStretch(1);
   row->addLayout(column, 1);
 }
 

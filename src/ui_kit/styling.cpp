@@ -6,6 +6,8 @@
 
 #include <QPalette>
 
+#include "ui_kit/application_theme.h"
+
 namespace vornakit::ui_kit {
 
 namespace {
@@ -34,6 +36,56 @@ double relativeLuminance(const QColor& color) {
 Brightness estimateBrightness(const QColor& color) {
   const double l = relativeLuminance(color);
   return (l + 0.05) * (l + 0.05) > 0.15 ? Brightness::light : Brightness::dark;
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+  const double la = relativeLuminance(a) + 0.05;
+  const double lb = relativeLuminance(b) + 0.05;
+  return la > lb ? la / lb : lb / la;
+}
+
+double colorDifference(const QColor& a, const QColor& b) {
+  struct Lab {
+    double l, a, b;
+  };
+  auto toLab = [](const QColor& c) {
+    // sRGB to XYZ (D65), then to L*a*b*.
+    const double r = linearChannel(c.redF()), g = linearChannel(c.greenF()), bl = linearChannel(c.blueF());
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * bl) / 0.95047;
+    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * bl) / 1.08883;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+    return Lab{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+  };
+  const Lab p = toLab(a), q = toLab(b);
+  return std::hypot(p.l - q.l, p.a - q.a, p.b - q.b);
+}
+
+LevelMeterColors levelMeterColors(const ColorScheme& colors) {
+  // Generated schemes hold their accents at few tones, and a host scheme may give one accent for
+  // several roles: take the pair that does best on the weakest of the three needs.
+  constexpr double kBarContrast = 3.0;
+  constexpr double kBarDifference = 20.0;
+  const QColor track = colors.surfaceContainerLowest;
+  const QColor accents[] = {colors.primary,           colors.tertiary,         colors.secondary,
+                            colors.inversePrimary,    colors.primaryContainer, colors.tertiaryContainer,
+                            colors.secondaryContainer};
+  LevelMeterColors best{track, colors.primary, colors.tertiary};
+  double bestScore = -1;
+  for (const QColor& first : accents) {
+    for (const QColor& second : accents) {
+      const double score =
+          std::min({contrastRatio(first, track) / kBarContrast, contrastRatio(second, track) / kBarContrast,
+                    colorDifference(first, second) / kBarDifference});
+      // Strictly better only: earlier roles win ties, so primary leads where it can.
+      if (score > bestScore) {
+        bestScore = score;
+        best.first = first;
+        best.second = second;
+      }
+    }
+  }
+  return best;
 }
 
 QColor laidOver(const QColor& over, const QColor& under) {
@@ -202,19 +254,7 @@ HorizontalGradient playCursorGradient(const QColor& start, double fraction, Brig
 }
 
 void applyThemePalette(QWidget* widget, const Theme& theme) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, theme.colors.surfaceContainerLow);
-  palette.setColor(QPalette::WindowText, theme.colors.onSurface);
-  palette.setColor(QPalette::Base, theme.colors.surfaceContainerLow);
-  palette.setColor(QPalette::AlternateBase, theme.colors.surfaceContainer);
-  palette.setColor(QPalette::Text, theme.colors.onSurface);
-  palette.setColor(QPalette::Button, theme.colors.surfaceContainerHigh);
-  palette.setColor(QPalette::ButtonText, theme.colors.onSurface);
-  palette.setColor(QPalette::Highlight, theme.colors.primary);
-  palette.setColor(QPalette::HighlightedText, theme.colors.onPrimary);
-  palette.setColor(QPalette::PlaceholderText, theme.colors.onSurfaceVariant);
-  palette.setColor(QPalette::Link, theme.colors.primary);
-  widget->setPalette(palette);
+  widget->setPalette(themePalette(theme));
   widget->setAutoFillBackground(true);
 }
 

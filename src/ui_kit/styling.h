@@ -20,6 +20,21 @@ enum class SelectionStatus { unselected, axisSelected, selected };
 double relativeLuminance(const QColor& color);
 // Light or dark by the usual threshold on (luminance + 0.05)^2.
 Brightness estimateBrightness(const QColor& color);
+// The WCAG contrast ratio of two opaque colours: 1 (same) ... 21 (black on white). Text wants 4.5,
+// bars, edges and icons 3.
+double contrastRatio(const QColor& a, const QColor& b);
+// How different two opaque colours look, as the distance in CIE L*a*b* (about 2: just noticeable,
+// 20 and more: clearly different colours, also where their lightness is alike).
+double colorDifference(const QColor& a, const QColor& b);
+
+// The level bars of a peak meter and the track they run in: two accents of the scheme that look
+// clearly different from each other and stand out from the track, for any scheme (seed or host).
+struct LevelMeterColors {
+  QColor track;
+  QColor first;
+  QColor second;
+};
+LevelMeterColors levelMeterColors(const ColorScheme& colors);
 
 // `over` composited onto `under` (ordinary source-over).
 QColor laidOver(const QColor& over, const QColor& under);

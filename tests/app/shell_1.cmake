@@ -4,6 +4,9 @@ vornakit_test(app_shell_1_test QT
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/shell_1/main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_1/shell_test_support.h
+    ${CMAKE_CURRENT_LIST_DIR}/shell_1/frame_fixture.h
+    ${CMAKE_CURRENT_LIST_DIR}/shell_1/themed_surfaces_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shell_1/home_layout_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_1/theme_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_1/toast_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_1/help_test.cpp

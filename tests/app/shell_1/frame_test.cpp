@@ -23,6 +23,7 @@
 #include "app/theme_builder.h"
 #include "app/theme_presets.h"
 #include "app/title_bar.h"
+#include "frame_fixture.h"
 #include "generated/commands.pb.h"
 #include "generated/global_updates.pb.h"
 #include "host_api/embedded_host_bridge.h"
@@ -72,70 +73,7 @@ generated::VornakitInstance trackInstance(std::uint32_t id, const std::string& k
   return instance;
 }
 
-class Frame : public ::testing::Test {
- protected:
-  void SetUp() override { build(); }
-
-  void build() {
-    // The channel's state watcher misses a change that happens before it first looks (reported to the
-    // connection's owner): let it start before the frame makes the first call.
-    channelWatch = container.listen(host_api::grpcChannelProvider, [](const auto&) {});
-    pumpFor(50ms);
-    frame = new MainFrame(*env, container, &window, MainFrameOptions{nullptr, nullptr, false});
-    window.setContent(frame);
-    window.setSize(QSizeF(1280, 720));
-    window.show();
-    ASSERT_TRUE(waitUntil([&] { return frame->gate()->showsChild(); }))
-        << frame->gate()->statusText().toStdString();
-    ASSERT_TRUE(waitUntil([&] { return !container.read(host_api::connectionProblemProvider); }));
-    settle();
-  }
-
-  void settle() { pumpFor(30ms); }
-  TitleBar& bar() { return *frame->titleBar(); }
-  QWidget* control(const char* key) {
-    QWidget* c = bar().control(QString::fromLatin1(key));
-    EXPECT_NE(c, nullptr) << key;
-    return c;
-  }
-  void click(const char* key) {
-    QWidget* c = control(key);
-    if (c) QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
-    settle();
-  }
-  void pushGlobal(const generated::OccasionalGlobalUpdate& update) {
-    ASSERT_TRUE(host.waitForOpenStreams("GetOccasionalGlobalUpdates", 1));
-    generated::GetOccasionalGlobalUpdatesReply reply;
-    *reply.add_globalupdates() = update;
-    host.push("GetOccasionalGlobalUpdates", reply);
-  }
-  std::vector<generated::TriggerInstanceAction> instanceActions() {
-    std::vector<generated::TriggerInstanceAction> out;
-    for (const auto& call : host.calls("TriggerInstance"))
-      out.push_back(call.as<generated::TriggerInstanceRequest>().action());
-    return out;
-  }
-  void setSettings(const std::function<void(model::Settings&)>& change) {
-    auto s = container.read(ui_kit::settingsStateProvider);
-    change(s);
-    container.set(ui_kit::settingsStateProvider, s);
-    settle();
-  }
-  QString switcherText() {
-    auto* switcher = static_cast<ui_kit::IconTextButton*>(control("title-bar/theme-switcher"));
-    return switcher && switcher->label() ? switcher->label()->text() : QString();
-  }
-  const ui_kit::RecordingUrlLauncher& launcher() {
-    return static_cast<const ui_kit::RecordingUrlLauncher&>(env->urlLauncher());
-  }
-
-  test::TestHost host;
-  platform::ProviderContainer container{testing::grpcTo(host)};
-  std::unique_ptr<ui_kit::UiEnvironment> env = ui_kit::UiEnvironment::forTests();
-  platform::Subscription channelWatch;
-  platform::WindowFacade window;
-  MainFrame* frame = nullptr;
-};
+using Frame = testing::FrameFixture;
 
 TEST_F(Frame, HomePageInEveryThemeAndTheSwitcherCycles) {
   // REAPER's colours, for the preset that uses them.
@@ -331,7 +269,7 @@ TEST_F(Frame, ThemeModeDimAndScreenAreasFromTheTitleBar) {
   delete menu;
   // About opens over the frame.
   help->entries()[3].action();
-  EXPECT_TRUE(waitUntil([&] { return frame->findChild<QMessageBox*>() != nullptr; }));
+  EXPECT_TRUE(waitUntil([&] { return frame->findChild<ui_kit::DialogFrame*>("aboutDialog") != nullptr; }));
 }
 
 TEST_F(Frame, ClipLauncherKeysUndoAndRedo) {

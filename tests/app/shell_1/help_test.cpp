@@ -11,8 +11,10 @@
 #include "app/about_dialog.h"
 #include "app/documentation_link.h"
 #include "app/help_menu.h"
+#include "app/licence_text.h"
 #include "shell_test_support.h"
 #include "ui_kit/help_hover.h"
+#include "ui_kit/small_views.h"
 
 namespace vornakit::app {
 namespace {
@@ -119,28 +121,93 @@ TEST(Help, ScreenAreasHighlightWithLabelsOrCarryTheirHelp) {
   EXPECT_NE(ui_kit::HelpHover::of(trackChild), nullptr);
 }
 
-TEST(About, NameVersionNoticeAndLicences) {
+TEST(About, NameVersionNoticeAndReadableLicences) {
+  auto env = ui_kit::UiEnvironment::forTests();
   QWidget parent;
-  QMessageBox* about = createAboutDialog(&parent);
-  EXPECT_EQ(about->text(), "Vornakit App");
-  EXPECT_TRUE(about->informativeText().contains("0.22.0"));
-  EXPECT_TRUE(about->informativeText().contains(kLegalNotice));
+  ui_kit::DialogFrame* about = createAboutDialog(*env, &parent);
+  EXPECT_EQ(about->findChild<QLabel*>("aboutName")->text(), "Vornakit App");
+  EXPECT_EQ(about->findChild<QLabel*>("aboutVersion")->text(), "Version 0.22.0");
+  EXPECT_EQ(about->findChild<QLabel*>("aboutNotice")->text(), kLegalNotice);
   auto* licences = about->findChild<QPushButton*>("licencesButton");
   ASSERT_NE(licences, nullptr);
   EXPECT_EQ(licences->text(), "Licences");
   about->show();
   licences->click();
-  auto* list = about->findChild<QDialog*>();
+  auto* list = about->findChild<ui_kit::DialogFrame*>("licencesDialog");
   ASSERT_NE(list, nullptr);
-  EXPECT_TRUE(about->isVisible());
+  EXPECT_TRUE(about->isVisible()) << "the list opens over About, which stays";
   EXPECT_EQ(list->findChild<QLabel*>("licencesHeader")->text(),
             QString("Vornakit App 0.22.0\n") + kLegalNotice);
   auto* packages = list->findChild<QListWidget*>("licencePackages");
   ASSERT_EQ(packages->count(), static_cast<int>(bundledLicences().size()));
-  EXPECT_TRUE(list->findChild<QPlainTextEdit*>("licenceText")->toPlainText().contains("Qt"));
-  for (const auto& licence : bundledLicences())
-    EXPECT_FALSE(bundledLicenceText(licence).isEmpty()) << licence.package.toStdString();
+  const QString shown = list->findChild<QPlainTextEdit*>("licenceText")->toPlainText();
+  EXPECT_TRUE(shown.startsWith("qtbase")) << shown.left(200).toStdString();
+  EXPECT_TRUE(shown.contains("Licence: LGPL-3 or GPL-2\n    © 2016-2022 The Qt Company Ltd."));
+  for (const auto& licence : bundledLicences()) {
+    const QString readable = readableLicenceText(bundledLicenceText(licence));
+    EXPECT_FALSE(readable.trimmed().isEmpty()) << licence.package.toStdString();
+    // The copyright file's own structure is gone.
+    EXPECT_FALSE(readable.contains("Format: ")) << licence.package.toStdString();
+    EXPECT_FALSE(readable.contains("Files: ")) << licence.package.toStdString();
+  }
   about->close();
+}
+
+TEST(Licences, CopyrightFileReadsAsHoldersByLicenceThenTexts) {
+  const QString file =
+      "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+      "Upstream-Name: tinylib\n"
+      "Source: https://example.org/tinylib\n"
+      "\n"
+      "Files: *\n"
+      "Copyright: 2001 Ann\n"
+      "           Copyright (c) 2002 Bob\n"
+      "License: MIT\n"
+      "\n"
+      "Files: src/third/*\n"
+      "Copyright: 1999 Carl\n"
+      "License: Zlib\n"
+      " Use it freely.\n"
+      " .\n"
+      " Keep this notice.\n"
+      "\n"
+      "Files: extra/*\n"
+      "Copyright: 2001 Ann\n"
+      "License: MIT\n"
+      "\n"
+      "Files: debian/*\n"
+      "Copyright: 2020 Packager\n"
+      "License: GPL-2+\n"
+      "\n"
+      "License: MIT\n"
+      " Permission is granted.\n"
+      "\n"
+      "License: GPL-2+\n"
+      " Only the packaging.\n";
+  EXPECT_EQ(readableLicenceText(file).toStdString(),
+            "tinylib\n"
+            "Source: https://example.org/tinylib\n"
+            "\n"
+            "Licence: MIT\n"
+            "    © 2001 Ann\n"
+            "    © 2002 Bob\n"
+            "\n"
+            "Licence: Zlib\n"
+            "    © 1999 Carl\n"
+            "\n"
+            "\n"
+            "Licence text: Zlib\n"
+            "\n"
+            "Use it freely.\n"
+            "\n"
+            "Keep this notice.\n"
+            "\n"
+            "\n"
+            "Licence text: MIT\n"
+            "\n"
+            "Permission is granted.\n");
+  // A plain licence text stays as it is.
+  EXPECT_EQ(readableLicenceText("Apache License\nVersion 2.0\n"), "Apache License\nVersion 2.0\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/theme_presets.h"
 #include "platform/state_container.h"
 #include "ui_kit/app_settings_state.h"
+#include "ui_kit/styling.h"
 
 namespace vornakit::app {
 namespace {
@@ -191,6 +192,26 @@ TEST(AppTheme, SeedSchemeStandsWithoutHostColours) {
   // Host colours are ignored while the setting is off.
   s.main.useHostColors = false;
   EXPECT_EQ(buildAppTheme(s, Brightness::dark, reaperColors(), seedColorFor(0)).colors, seeded.colors);
+}
+
+// The meter's two level bars, in every preset and both brightnesses, and with REAPER's
+// colours (whose scheme gives one colour to several accents).
+TEST(AppTheme, MeterBarsAndTextStandOutInEveryPreset) {
+  const model::HostColorMap host{{"col_main_bg2", 0xff333333},
+                                 {"col_main_text2", 0xffdddddd},
+                                 {"col_seltrack2", 0xff5a7a9a},
+                                 {"col_tr1_divline", 0xff202020}};
+  for (const auto& preset : themePresets()) {
+    for (const Brightness brightness : {Brightness::light, Brightness::dark}) {
+      const Settings settings = preset.apply(Settings{});
+      const auto theme = buildAppTheme(settings, brightness, host, seedColorFor(settings.main.colorScheme));
+      SCOPED_TRACE(preset.id + (brightness == Brightness::dark ? " dark" : " light"));
+      const auto meter = ui_kit::levelMeterColors(theme.colors);
+      EXPECT_GE(ui_kit::contrastRatio(meter.first, meter.track), 3.0);
+      EXPECT_GE(ui_kit::contrastRatio(meter.second, meter.track), 3.0);
+      EXPECT_GE(ui_kit::colorDifference(meter.first, meter.second), 20.0);
+    }
+  }
 }
 
 TEST(AppTheme, PortalColourSchemeValue) {

@@ -17,6 +17,7 @@
 #include "support/demo_host.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/fading_label.h"
+#include "ui_kit/help_hover.h"
 #include "ui_kit/number_field.h"
 #include "ui_kit/property_rows.h"
 #include "ui_kit/rotary_knob.h"
@@ -133,6 +134,27 @@ TEST_F(SettingsPageTest, ChoiceRowsMarkTheCurrentOptionAndStoreThePickedOne) {
   QTest::mouseClick(progress[2], Qt::LeftButton, {}, progress[2]->rect().center());
   EXPECT_EQ(container.read(ui_kit::settingsStateProvider).rondelay.cellProgressPosition,
             model::CellProgressPosition::cursor);
+}
+
+TEST_F(SettingsPageTest, OptionsWithoutADescriptionShowNoTooltipButTheirRowsHelp) {
+  platform::ProviderContainer container;
+  open(container);
+  QWidget* contrastRow = row(S::generalAppearance, "Contrast");
+  const auto contrast = childrenOf<ui_kit::SelectableTile>(contrastRow);
+  ASSERT_EQ(contrast.size(), 4u);
+  for (auto* tile : contrast) EXPECT_EQ(ui_kit::HelpHover::of(tile), nullptr);
+  // The row's own help stays what the pointer shows over its options.
+  ASSERT_NE(ui_kit::HelpHover::of(contrastRow), nullptr);
+  EXPECT_EQ(ui_kit::HelpHover::of(contrastRow)->item().title, QString("Contrast"));
+  // Options with a description keep theirs.
+  const auto progress =
+      childrenOf<ui_kit::SelectableTile>(row(S::rondelayAppearance, "Cell progress position"));
+  ASSERT_EQ(progress.size(), 3u);
+  ASSERT_NE(ui_kit::HelpHover::of(progress[2]), nullptr);
+  EXPECT_EQ(ui_kit::HelpHover::of(progress[2])->item().description, QString("Shows a vertical cursor."));
+  EXPECT_FALSE(ui_kit::saysMoreThanItsTitle(ui_kit::HelpItem::titledOnly("M")));
+  EXPECT_TRUE(ui_kit::saysMoreThanItsTitle(ui_kit::HelpItem::titledOnly("M").described("Medium")));
+  EXPECT_FALSE(ui_kit::saysMoreThanItsTitle(ui_kit::HelpItem::titledOnly("M").described(" ")));
 }
 
 TEST_F(SettingsPageTest, PaletteAndKnobSetTheirNumbers) {

@@ -528,20 +528,53 @@ TEST(SmallViews, TextEntryDialogReturnsTheTextOrNothing) {
   QApplication::processEvents();
 }
 
-TEST(SmallViews, DialogsDrawOnTheThemesBackgroundInItsTextColour) {
+TEST(SmallViews, DialogsDrawOnTheThemesDialogSurfaceWithAnEdgeAndABarrier) {
   TestEnv t;
   ASSERT_TRUE(t.env->currentTheme().isDark());
   const auto& colors = t.env->currentTheme().colors;
-  TextEntryDialog text(*t.env, "Rename row", "Verse");
-  ChoiceDialog choice(*t.env, "Arrangement is not clean", "What now?", {{"merge", "Merge", std::nullopt}});
-  DialogFrame frame(*t.env, QString("Issues"), new QLabel("Disk full"), {});
-  for (QDialog* dialog :
-       {static_cast<QDialog*>(&text), static_cast<QDialog*>(&choice), static_cast<QDialog*>(&frame)}) {
+  QWidget page;
+  page.resize(600, 400);
+  page.show();
+  TextEntryDialog text(*t.env, "Rename row", "Verse", &page);
+  ChoiceDialog choice(*t.env, "Arrangement is not clean", "What now?", {{"merge", "Merge", std::nullopt}},
+                      &page);
+  DialogFrame frame(*t.env, QString("Issues"), new QLabel("Disk full"), {}, &page);
+  DialogFrame clear(*t.env, QString("Settings"), new QLabel("Roundness"), {}, &page, 0,
+                    DialogBarrier::transparent);
+  for (ThemedDialog* dialog : std::initializer_list<ThemedDialog*>{&text, &choice, &frame, &clear}) {
     SCOPED_TRACE(dialog->windowTitle().toStdString());
     EXPECT_TRUE(dialog->autoFillBackground());
-    EXPECT_EQ(dialog->palette().color(QPalette::Window), colors.surfaceContainerLow);
+    EXPECT_EQ(dialog->palette().color(QPalette::Window), colors.surfaceContainerHigh);
     EXPECT_EQ(dialog->palette().color(QPalette::WindowText), colors.onSurface);
     EXPECT_EQ(dialog->palette().color(QPalette::Base), colors.surfaceContainerLow);
+    EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(dialog->barrier(), nullptr);
+    dialog->show();
+    QApplication::processEvents();
+    ASSERT_NE(dialog->barrier(), nullptr);
+    EXPECT_EQ(dialog->barrier()->parentWidget(), &page);
+    EXPECT_EQ(dialog->barrier()->geometry(), page.rect());
+    // Its own edge in the outline colour, the dialog surface inside it.
+    const QImage image = testing::grabImage(dialog);
+    EXPECT_LT(testing::colorDistance(image.pixelColor(image.width() / 2, 0), colors.outline), 24);
+    EXPECT_LE(testing::colorDistance(image.pixelColor(image.width() / 2, 3), colors.surfaceContainerHigh), 1);
+    // The page behind: dimmed by default, as it is behind the transparent barrier; the shadow below
+    // the dialog darkens it either way.
+    page.setAutoFillBackground(true);
+    QPalette palette = page.palette();
+    palette.setColor(QPalette::Window, QColor(200, 200, 200));
+    page.setPalette(palette);
+    const QImage behind = testing::grabImage(&page);
+    const QColor corner = behind.pixelColor(2, 2);
+    if (dialog->barrierKind() == DialogBarrier::dimmed) {
+      EXPECT_LT(corner.lightness(), 120);
+    } else {
+      EXPECT_EQ(corner, QColor(200, 200, 200));
+    }
+    const QPoint under = page.mapFromGlobal(dialog->geometry().bottomLeft()) + QPoint(dialog->width() / 2, 4);
+    EXPECT_LT(behind.pixelColor(under).lightness(), corner.lightness());
+    dialog->hide();
+    EXPECT_EQ(dialog->barrier(), nullptr);
   }
 }
 

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "support/contrast_check.h"
+#include "ui_kit/application_theme.h"
 #include "ui_kit/arc_text.h"
 #include "ui_kit/beat_counter.h"
 #include "ui_kit/db_curve.h"
@@ -52,9 +54,15 @@ int countPixels(const QImage& image, const std::function<bool(const QColor&)>& m
   return n;
 }
 
+constexpr int kMargin = 6;
+
 class Gallery : public ::testing::Test {
  protected:
-  Gallery() { background = env->currentTheme().colors.surface; }
+  // Windows of their own take the theme from the application, as in the app.
+  Gallery() {
+    background = env->currentTheme().colors.surface;
+    applyThemeToApplication(env->currentTheme());
+  }
 
   // Renders `widget` on the theme's surface at its size hint (or `size`) and saves it as `name`.png.
   QImage render(const QString& name, QWidget* widget, QSize size = {}) {
@@ -64,7 +72,7 @@ class Gallery : public ::testing::Test {
     palette.setColor(QPalette::Window, background);
     frame.setPalette(palette);
     auto* layout = new QVBoxLayout(&frame);
-    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addWidget(widget);
     if (size.isValid()) widget->setFixedSize(size);
     frame.adjustSize();
@@ -108,22 +116,31 @@ TEST_F(Gallery, FaderShowsBarsMarksAndHandle) {
   platform::ObservableValue<double> volume{-6.0};
   platform::ObservableValue<std::vector<double>> peaks{std::vector<double>{-3, -18}};
   platform::ObservableValue<std::vector<double>> single{std::vector<double>{-3}};
+  const LevelMeterColors meter = levelMeterColors(colors());
   // Height of each level bar: rows of the bar's middle column drawn in its colour.
   auto barHeights = [&](platform::ObservableValue<std::vector<double>>& levels, const QString& name) {
-    DbFader fader(*env, {[](double) {}, &volume, &levels, true, std::nullopt});
-    fader.resize(60, 300);
-    QImage image(fader.size(), QImage::Format_ARGB32);
-    image.fill(background);
-    fader.render(&image);
-    image.save(outputDir() + "/" + name + ".png");
-    const QRectF gauge = fader.gaugeRect();
+    auto* fader = new DbFader(*env, {[](double) {}, &volume, &levels, true, std::nullopt});
+    const QImage image = render(name, fader, QSize(60, 300));
+    const QRectF gauge = fader->gaugeRect().translated(kMargin, kMargin);
+    // The volume text reads on the theme's surface.
+    const auto text =
+        test::measureContrast(image, QRect(kMargin, kMargin, 60, static_cast<int>(gauge.top()) - kMargin));
+    EXPECT_GE(text.ratio, 4.5) << text;
     const int left = static_cast<int>(gauge.left() + gauge.width() / 4);
     const int right = static_cast<int>(gauge.left() + 3 * gauge.width() / 4);
     const QRect whole(0, static_cast<int>(gauge.top()), 1, static_cast<int>(gauge.height()));
     const int l = countPixels(
-        image, [&](const QColor& c) { return near(c, colors().primary, 3); }, whole.translated(left, 0));
+        image, [&](const QColor& c) { return near(c, meter.first, 3); }, whole.translated(left, 0));
     const int r = countPixels(
-        image, [&](const QColor& c) { return near(c, colors().tertiary, 3); }, whole.translated(right, 0));
+        image, [&](const QColor& c) { return near(c, meter.second, 3); }, whole.translated(right, 0));
+    // Bars stand out from the track above them and from each other.
+    const int bottom = static_cast<int>(gauge.bottom()) - 2;
+    const QColor track = image.pixelColor(left, static_cast<int>(gauge.top()) + 3);
+    EXPECT_GE(contrastRatio(image.pixelColor(left, bottom), track), 3.0) << name.toStdString();
+    if (levels.value().size() > 1) {
+      EXPECT_GE(contrastRatio(image.pixelColor(right, bottom), track), 3.0) << name.toStdString();
+      EXPECT_GE(colorDifference(image.pixelColor(left, bottom), image.pixelColor(right, bottom)), 20.0);
+    }
     return std::tuple{l, r, gauge.height()};
   };
   const auto [left, right, height] = barHeights(peaks, "db_fader_gauge");
@@ -132,6 +149,12 @@ TEST_F(Gallery, FaderShowsBarsMarksAndHandle) {
   const auto [oneLeft, oneRight, oneHeight] = barHeights(single, "db_fader_gauge_single");
   EXPECT_NEAR(oneLeft, dbToFaderPosition(-3) * oneHeight, 3);
   EXPECT_EQ(oneRight, 0);
+  // The same in a light theme.
+  env->theme.set(buildSeedTheme(QColor(0x60, 0x7D, 0x8B), Brightness::light));
+  background = colors().surface;
+  barHeights(peaks, "db_fader_gauge_light");
+  env->theme.set(buildSeedTheme());
+  background = colors().surface;
 
   platform::ObservableValue<std::vector<double>> loud{std::vector<double>{0, 0}};
   const QImage compact = render("db_fader_compact",
