@@ -177,6 +177,7 @@ TitleBar::TitleBar(ui_kit::UiEnvironment& env, platform::ProviderContainer& cont
 TitleBar::Shape TitleBar::shapeFor(const ui_kit::TitleBarContribution& contribution) const {
   Shape shape;
   shape.page = container_.read(currentPageProvider);
+  shape.contributor = container_.read(ui_kit::titleBarContributorProvider);
   if (!host_api::isEmbeddedMode(container_) && container_.read(host_api::connectionProblemProvider)) {
     shape.titleView = Shape::TitleView::connecting;
   } else if (contribution.titleView) {

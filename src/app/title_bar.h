@@ -69,6 +69,8 @@ class TitleBar : public QWidget {
   struct Shape {
     enum class TitleView { logo, connecting, page };
     PageLocation page;
+    // The page that contributes: its toolbar toggle, items and keys are built with the bar.
+    ui_kit::TitleBarContributor contributor;
     TitleView titleView = TitleView::logo;
     std::string pageTitleView;
     model::AppThemeMode themeMode = model::AppThemeMode::system;

@@ -381,8 +381,8 @@ TEST_F(Frame, HostUpdatesChangeTheBarAndTheRailInPlaceAndAnotherPageBuildsTheBar
 
   // Another page has other controls: the bar is built again.
   platform::navigateToPath(container, "/");
-  ASSERT_TRUE(waitUntil([&] { return undo.isNull(); }));
-  EXPECT_EQ(bar().toolbarToggle(), nullptr);
+  // The page that contributed goes after the new one is shown: the bar follows it then.
+  ASSERT_TRUE(waitUntil([&] { return undo.isNull() && bar().toolbarToggle() == nullptr; }));
   EXPECT_FALSE(static_cast<ui_kit::IconTextButton*>(control("title-bar/undo"))->hasAction());
   EXPECT_EQ(frame->navBar()->globalControlButton(), globalControl.data());
   EXPECT_TRUE(frame->navBar()->destinations()[0]->isSelected());
