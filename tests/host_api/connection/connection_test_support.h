@@ -36,12 +36,18 @@ inline const std::vector<std::string> kAllStreams = {
     "GetOccasionalClipUpdates",           "GetOccasionalInstanceUpdates", "GetOccasionalUnitUpdates",
     "GetOccasionalGlobalUpdates"};
 
+// One turn of the event loop as the app's own loop runs it: objects deleted later go too (a bare
+// processEvents keeps them while it is called from inside the test).
+inline void runEventLoopTurn() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 inline bool waitUntil(const std::function<bool()>& done,
                       std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
   QElapsedTimer timer;
   timer.start();
-  while (!done() && timer.elapsed() < timeout.count())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (!done() && timer.elapsed() < timeout.count()) runEventLoopTurn();
   return done();
 }
 
@@ -49,7 +55,7 @@ inline bool waitUntil(const std::function<bool()>& done,
 inline void pumpFor(std::chrono::milliseconds duration) {
   QElapsedTimer timer;
   timer.start();
-  while (timer.elapsed() < duration.count()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (timer.elapsed() < duration.count()) runEventLoopTurn();
 }
 
 struct LoggedLine {
