@@ -1,6 +1,7 @@
 #pragma once
 // The app's QApplication: an exception that escapes an event handler, a timer or a queued call ends
-// in reportError instead of ending the process.
+// in reportError instead of ending the process, and a nested event loop inside a queued call still
+// delivers the events queued before it.
 #include <QApplication>
 
 namespace vornakit::platform {

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/main_thread.h"
 #include "runtime_test_support.h"
@@ -45,6 +47,33 @@ TEST(GuardedApplication, WhatEscapesAHandlerIsReportedAndTheLoopGoesOn) {
                                                "queued call failed", "posted task failed"};
   const auto texts = errors.texts();
   EXPECT_EQ(std::multiset<std::string>(texts.begin(), texts.end()), expected);
+}
+
+// A queued call that waits in a nested loop (as a test driver or a modal dialog does) still gets a
+// reply that another thread queued behind it before it ran.
+TEST(GuardedApplication, ANestedLoopInAQueuedCallDeliversWhatWasQueuedBeforeIt) {
+  bool replied = false;
+  bool repliedInNestedLoop = false;
+  bool done = false;
+  QMetaObject::invokeMethod(
+      qApp,
+      [&] {
+        QTimer::singleShot(0, [&] {
+          QElapsedTimer timer;
+          timer.start();
+          while (!replied && timer.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+          repliedInNestedLoop = replied;
+          done = true;
+        });
+        std::thread([&] { postToMainThread(nullptr, [&] { replied = true; }); }).join();
+      },
+      Qt::QueuedConnection);
+  QElapsedTimer timer;
+  timer.start();
+  while (!done && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(repliedInNestedLoop);
 }
 
 }  // namespace
