@@ -10,9 +10,12 @@
 #include "host_api/embedded_host_bridge.h"
 #include "host_api/requests.h"
 #include "host_api/service_providers.h"
+#include "model/json_io_impl.h"
 #include "platform/logger.h"
 
 namespace vornakit::app {
+
+VORNAKIT_INSTANTIATE_DOCUMENTS(WindowBounds, InstanceAppSettings)
 namespace {
 
 using platform::Future;
