@@ -2,6 +2,7 @@
 // operation and the library's bare operation on the same text alternately, and reports the ratio.
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 #include <chrono>
 #include <string>
@@ -79,15 +80,28 @@ void report(benchmark::State& state, double own, double bare, const char* bareNa
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * largeMatrixText().size()));
 }
 
-// Text to values: the depth check, the parse and the reading into values.
+// Text to values: the parse with its depth check and the reading into values, against the fast
+// parser's bare parse of the same text (a fresh parser each time, as the reader uses).
 void BM_ReadMatrix(benchmark::State& state) {
   const std::string& text = largeMatrixText();
   double own = 0, bare = 0;
   for (auto _ : state) {
     own += secondsOf([&] { benchmark::DoNotOptimize(readJsonText<Matrix>(text)); });
-    bare += secondsOf([&] { benchmark::DoNotOptimize(AnyJson::parse(text)); });
+    bare += secondsOf([&] {
+      simdjson::dom::parser parser;
+      const simdjson::padded_string padded(text);
+      benchmark::DoNotOptimize(parser.parse(padded).error());
+    });
   }
   report(state, own, bare, "bare_parse_ms");
+}
+
+// The JSON library's own parse into an ordered JSON value: what reading a matrix cost before the
+// fast parser.
+void BM_ParseMatrixAsJsonValue(benchmark::State& state) {
+  const std::string& text = largeMatrixText();
+  for (auto _ : state) benchmark::DoNotOptimize(AnyJson::parse(text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
 // Times writing `matrix` one way against the bare dump of the same document.
@@ -123,6 +137,7 @@ void BM_CompareAndHashMatrix(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ReadMatrix)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_ParseMatrixAsJsonValue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteMatrix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteMatrixThroughJsonValue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompareAndHashMatrix)->Unit(benchmark::kMillisecond);

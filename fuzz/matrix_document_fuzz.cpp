@@ -1,5 +1,7 @@
 // Whatever reads as a document must write, read back equal, hash alike and write the same text.
-// Reading may fail only with a read error; writing a document that was read must not fail.
+// Reading may fail only with a read error; writing a document that was read must not fail. The
+// reader and an independent parse of the same text (tests/model/documents/reference_reader.h) must
+// give equal documents or equal errors.
 
 #include <cstdint>
 #include <cstdio>
@@ -7,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/documents/reference_reader.h"
 #include "model/matrix.h"
 
 namespace vm = vornakit::model;
@@ -19,10 +22,10 @@ namespace {
 }
 
 template <class T>
-void roundTrip(const vm::AnyJson& json) {
+void roundTrip(std::string_view text) {
   T value;
   try {
-    value = vm::fromJson<T>(json);
+    value = vm::readJsonText<T>(text);
   } catch (const vm::DocumentReadError&) {
     return;
   }
@@ -48,17 +51,14 @@ void roundTrip(const vm::AnyJson& json) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  vm::AnyJson json;
-  try {
-    json = vm::parseHostJson(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const vm::JsonSyntaxError&) {
-    return 0;
-  }
-  roundTrip<vm::Matrix>(json);
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  if (const auto found = vm::reference::differences(text); !found.empty())
+    finding("the reader and the reference disagree:", found.front());
+  roundTrip<vm::Matrix>(text);
   // Smaller documents of the matrix let the fuzzer reach deep variants sooner.
-  roundTrip<vm::Clip>(json);
-  roundTrip<vm::MatrixSettings>(json);
-  roundTrip<vm::ColumnSettings>(json);
-  roundTrip<vm::MatrixSequencer>(json);
+  roundTrip<vm::Clip>(text);
+  roundTrip<vm::MatrixSettings>(text);
+  roundTrip<vm::ColumnSettings>(text);
+  roundTrip<vm::MatrixSequencer>(text);
   return 0;
 }

@@ -8,7 +8,7 @@ packages=(
   cmake g++ clang-14 libclang-rt-14-dev ninja-build ccache pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6-dev
   libgrpc++-dev protobuf-compiler-grpc libprotobuf-dev protobuf-compiler
-  nlohmann-json3-dev libssl-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev libsimdjson-dev libssl-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-material-design-icons-iconfont xvfb xauth xdotool
 )
 

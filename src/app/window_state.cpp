@@ -8,9 +8,12 @@
 #include "host_api/connection_providers.h"
 #include "host_api/embedded_host_bridge.h"
 #include "host_api/instance_commands.h"
+#include "model/json_io_impl.h"
 #include "platform/logger.h"
 
 namespace vornakit::app {
+
+VORNAKIT_INSTANTIATE_DOCUMENTS(WindowBounds, InstanceAppSettings)
 namespace {
 
 using platform::Future;

@@ -63,10 +63,10 @@ void applyGlobalUpdate(platform::ProviderContainer& container,
                            ProtoList<generated::MidiOutputDevice>::of(update.midioutputdevices().devices()));
     case U::kControllerPresets:
       return container.set(controllerPresetsProvider,
-                           model::readControllerPresets(model::parseHostJson(update.controllerpresets())));
+                           model::readControllerPresetsText(update.controllerpresets()));
     case U::kMainPresets:
       return container.set(mainPresetsProvider,
-                           model::readMainPresets(model::parseHostJson(update.mainpresets())));
+                           model::readMainPresetsText(update.mainpresets()));
     case U::kAudioInputChannels:
       return container.set(audioInputChannelsProvider, ProtoList<generated::AudioInputChannel>::of(
                                                            update.audioinputchannels().channels()));
@@ -161,7 +161,7 @@ void applyUnitUpdates(BackboneUpdateHandler& handler, const generated::GetOccasi
       }
       case U::kControllerRouting:
         container.set(controllerRoutingProvider(update.unitid()),
-                      model::readControllerRouting(model::parseHostJson(update.controllerrouting())));
+                      model::readControllerRoutingText(update.controllerrouting()));
         break;
       case U::UPDATE_NOT_SET:
         break;

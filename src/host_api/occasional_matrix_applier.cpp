@@ -14,12 +14,37 @@ namespace {
 
 using Update = generated::OccasionalMatrixUpdate;
 
-void applyCompleteMatrix(platform::ProviderContainer& container, const std::string& text) {
-  const auto matrix = model::readJsonText<model::Matrix>(text);
+// From this size on, a complete matrix is read off the GUI thread: reading 1 MB takes a few
+// milliseconds, a 64 x 256 matrix with thousands of clips longer than a frame.
+constexpr std::size_t kReadOffThreadFrom = 1 << 20;
+
+void applyCompleteMatrix(platform::ProviderContainer& container, const model::Matrix& matrix) {
   container.set(matrixGridProvider, deriveMatrixGrid(matrix));
   container.set(matrixSettingsProvider, model::matrixSettingsOf(matrix));
   container.set(matrixSequencerProvider, matrix.sequencer);
   checkEditedClip(container);
+}
+
+// Applies updates[from...] in order. A large complete matrix is read off the GUI thread; the updates
+// after it, and every later reply, wait until it has been applied.
+template <class Updates>
+void applyInOrder(MatrixUpdateHandler& handler, const Updates& updates, int from = 0) {
+  for (int i = from; i < static_cast<int>(updates.size()); ++i) {
+    const Update& update = updates[i];
+    if (update.update_case() == Update::kCompletePersistentData &&
+        update.completepersistentdata().size() >= kReadOffThreadFrom) {
+      auto rest = std::make_shared<const std::vector<Update>>(updates.begin() + i + 1, updates.end());
+      handler.runOffThread([text = update.completepersistentdata(), rest]() -> MatrixUpdateHandler::Finish {
+        auto matrix = std::make_shared<const model::Matrix>(model::readJsonText<model::Matrix>(text));
+        return [matrix, rest](MatrixUpdateHandler& h) {
+          applyCompleteMatrix(h.container(), *matrix);
+          applyInOrder(h, *rest);
+        };
+      });
+      return;
+    }
+    applyOccasionalMatrixUpdate(handler, update);
+  }
 }
 
 void applyTrackList(platform::ProviderContainer& container, const generated::TrackList& list) {
@@ -88,7 +113,7 @@ void checkEditedClip(platform::ProviderContainer& container) {
 
 void applyOccasionalMatrixUpdates(MatrixUpdateHandler& handler,
                                   const generated::GetOccasionalMatrixUpdatesReply& reply) {
-  for (const auto& update : reply.matrixupdates()) applyOccasionalMatrixUpdate(handler, update);
+  applyInOrder(handler, reply.matrixupdates());
 }
 
 void applyOccasionalMatrixUpdate(MatrixUpdateHandler& handler,
@@ -102,7 +127,7 @@ void applyOccasionalMatrixUpdate(MatrixUpdateHandler& handler,
     case Update::kTempo:
       return container.set(matrixTempoProvider, update.tempo());
     case Update::kCompletePersistentData:
-      return applyCompleteMatrix(container, update.completepersistentdata());
+      return applyCompleteMatrix(container, model::readJsonText<model::Matrix>(update.completepersistentdata()));
     case Update::kHistoryState:
     case Update::kClickEnabled:
     case Update::kTimeSignature:

@@ -9,7 +9,9 @@ namespace vornakit::host_api {
 class MatrixUpdateHandler;
 
 // Applies the updates of `reply` in order. A document that does not read throws out of here; the
-// updates after it are not applied.
+// updates after it are not applied. A large complete matrix is read off the GUI thread (see
+// MatrixUpdateHandler::runOffThread): the updates after it, and later replies, wait for it, and its
+// read error reaches the error reporter from there.
 void applyOccasionalMatrixUpdates(MatrixUpdateHandler& handler,
                                   const generated::GetOccasionalMatrixUpdatesReply& reply);
 void applyOccasionalMatrixUpdate(MatrixUpdateHandler& handler,

@@ -1,9 +1,13 @@
 #include "host_api/update_handlers.h"
 
+#include <QThreadPool>
+
 #include "generated/envelope.pb.h"
 #include "host_api/notifications.h"
 #include "host_api/service_providers.h"
 #include "host_api/subscribers.h"
+#include "platform/error_sink.h"
+#include "platform/future.h"
 #include "platform/logger.h"
 
 namespace vornakit::host_api {
@@ -20,21 +24,71 @@ MatrixUpdateHandler::MatrixUpdateHandler(platform::ProviderContainer& container,
                                          std::shared_ptr<MatrixUpdateApplier> applier)
     : container_(container), subscriber_(std::move(subscriber)), applier_(std::move(applier)) {}
 
+template <class Reply>
+void MatrixUpdateHandler::forward(const Reply& reply,
+                                  void (MatrixUpdateApplier::*op)(MatrixUpdateHandler&, const Reply&)) {
+  if (!applier_) return;
+  if (workPending_) {
+    held_.push_back([this, reply, op] { ((*applier_).*op)(*this, reply); });
+    return;
+  }
+  ((*applier_).*op)(*this, reply);
+}
+
+#define VORNAKIT_FORWARD_MATRIX(op, Reply)                         \
+  void MatrixUpdateHandler::op(const generated::Reply& reply) {    \
+    forward(reply, &MatrixUpdateApplier::op);                      \
+  }
+
+VORNAKIT_FORWARD_MATRIX(engineUpdates, GetOccasionalRondelayEngineUpdatesReply)
+VORNAKIT_FORWARD_MATRIX(occasionalMatrixUpdates, GetOccasionalMatrixUpdatesReply)
+VORNAKIT_FORWARD_MATRIX(continuousMatrixUpdates, GetContinuousMatrixUpdatesReply)
+VORNAKIT_FORWARD_MATRIX(occasionalColumnUpdates, GetOccasionalColumnUpdatesReply)
+VORNAKIT_FORWARD_MATRIX(continuousColumnUpdates, GetContinuousColumnUpdatesReply)
+VORNAKIT_FORWARD_MATRIX(trackUpdates, GetOccasionalTrackUpdatesReply)
+VORNAKIT_FORWARD_MATRIX(rowUpdates, GetOccasionalRowUpdatesReply)
+VORNAKIT_FORWARD_MATRIX(occasionalSlotUpdates, GetOccasionalSlotUpdatesReply)
+VORNAKIT_FORWARD_MATRIX(continuousSlotUpdates, GetContinuousSlotUpdatesReply)
+VORNAKIT_FORWARD_MATRIX(clipUpdates, GetOccasionalClipUpdatesReply)
+
+#undef VORNAKIT_FORWARD_MATRIX
+
+void MatrixUpdateHandler::runOffThread(std::function<Finish()> work) {
+  workPending_ = true;
+  platform::Promise<Finish> promise;
+  promise.future().whenComplete(nullptr, [weak = weak_from_this()](const platform::AsyncValue<Finish>& outcome) {
+    const auto self = weak.lock();
+    if (!self) return;
+    self->workPending_ = false;
+    if (outcome.hasError())
+      platform::reportError(outcome.error());
+    else
+      platform::runGuarded([&] { outcome.value()(*self); });
+    self->applyHeld();
+  });
+  QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
+    try {
+      promise.setValue(work());
+    } catch (...) {
+      promise.setError(std::current_exception());
+    }
+  });
+}
+
+void MatrixUpdateHandler::applyHeld() {
+  // A held reply may start off-thread work of its own: the rest waits for that in turn.
+  while (!workPending_ && !held_.empty()) {
+    auto next = std::move(held_.front());
+    held_.pop_front();
+    platform::runGuarded(next);
+  }
+}
+
 #define VORNAKIT_FORWARD(Handler, op, Reply)        \
   void Handler::op(const generated::Reply& reply) { \
     if (applier_) applier_->op(*this, reply);       \
   }
 
-VORNAKIT_FORWARD(MatrixUpdateHandler, engineUpdates, GetOccasionalRondelayEngineUpdatesReply)
-VORNAKIT_FORWARD(MatrixUpdateHandler, occasionalMatrixUpdates, GetOccasionalMatrixUpdatesReply)
-VORNAKIT_FORWARD(MatrixUpdateHandler, continuousMatrixUpdates, GetContinuousMatrixUpdatesReply)
-VORNAKIT_FORWARD(MatrixUpdateHandler, occasionalColumnUpdates, GetOccasionalColumnUpdatesReply)
-VORNAKIT_FORWARD(MatrixUpdateHandler, continuousColumnUpdates, GetContinuousColumnUpdatesReply)
-VORNAKIT_FORWARD(MatrixUpdateHandler, trackUpdates, GetOccasionalTrackUpdatesReply)
-VORNAKIT_FORWARD(MatrixUpdateHandler, rowUpdates, GetOccasionalRowUpdatesReply)
-VORNAKIT_FORWARD(MatrixUpdateHandler, occasionalSlotUpdates, GetOccasionalSlotUpdatesReply)
-VORNAKIT_FORWARD(MatrixUpdateHandler, continuousSlotUpdates, GetContinuousSlotUpdatesReply)
-VORNAKIT_FORWARD(MatrixUpdateHandler, clipUpdates, GetOccasionalClipUpdatesReply)
 VORNAKIT_FORWARD(BackboneUpdateHandler, globalUpdates, GetOccasionalGlobalUpdatesReply)
 VORNAKIT_FORWARD(BackboneUpdateHandler, instanceUpdates, GetOccasionalInstanceUpdatesReply)
 VORNAKIT_FORWARD(BackboneUpdateHandler, unitUpdates, GetOccasionalUnitUpdatesReply)

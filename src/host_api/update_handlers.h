@@ -3,6 +3,8 @@
 // events of the embedded host. What an update does to the app state is an applier's business: the
 // handlers hand every reply to the applier that the container provides (none: the update is dropped).
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 
 #include "platform/providers.h"
@@ -102,10 +104,24 @@ class MatrixUpdateHandler : public std::enable_shared_from_this<MatrixUpdateHand
   // A slot's complete persistent data arrived: the occasional clip subscription anew.
   void resubscribeToClipUpdates();
 
+  // What to do on the GUI thread with the result of work done off it.
+  using Finish = std::function<void(MatrixUpdateHandler&)>;
+  // Runs `work` on a worker thread and then, on the GUI thread, the Finish it returns (or, when it
+  // throws, hands the error to the error reporter). Replies of every matrix scope that arrive
+  // meanwhile are held and applied after the Finish, in the order they arrived, so the window stays
+  // responsive while a large document is read without any update overtaking it.
+  void runOffThread(std::function<Finish()> work);
+
  private:
+  template <class Reply>
+  void forward(const Reply& reply, void (MatrixUpdateApplier::*op)(MatrixUpdateHandler&, const Reply&));
+  void applyHeld();
+
   platform::ProviderContainer& container_;
   std::shared_ptr<MatrixSubscriber> subscriber_;
   std::shared_ptr<MatrixUpdateApplier> applier_;
+  bool workPending_ = false;
+  std::deque<std::function<void()>> held_;
 };
 
 class BackboneUpdateHandler : public std::enable_shared_from_this<BackboneUpdateHandler> {

@@ -1,6 +1,11 @@
 #include "model/control_units.h"
 
+#include "model/json_io_impl.h"
+
 namespace vornakit::model {
+
+VORNAKIT_INSTANTIATE_DOCUMENTS(ControlUnit, ControlUnitConfig, NoteSource, SimpleSource, SimpleMappingTarget,
+                               SimpleMapping, SimpleMappingContainer, ControllerRoute)
 
 namespace {
 
@@ -19,22 +24,36 @@ bool covers(const ControlUnit& unit, std::int64_t column, std::int64_t row) {
          inSpan(row, unit.topLeftCorner.rowIndex, unit.rowCount);
 }
 
-ControllerRouting readControllerRouting(const AnyJson& json) {
-  if (!json.is_object()) detail::throwTypeMismatch("an object", &json);
+namespace {
+
+template <class V>
+ControllerRouting readRouting(const V& json) {
+  using detail::JsonType;
+  if (json.type() != JsonType::object) detail::throwTypeMismatch("an object", json.type());
   ControllerRouting routing;
-  const auto routes = json.find("routes");
-  if (routes == json.end() || routes->is_null()) return routing;
-  if (!routes->is_object()) {
-    try {
-      detail::throwTypeMismatch("an object", &*routes);
-    } catch (DocumentReadError& e) {
-      e.prependPath("routes");
-      throw;
-    }
+  const std::optional<V> found = detail::findMember(json, "routes");
+  if (!found || found->type() == JsonType::null) return routing;
+  const V& routes = *found;
+  try {
+    if (routes.type() != JsonType::object) detail::throwTypeMismatch("an object", routes.type());
+  } catch (DocumentReadError& e) {
+    e.prependPath("routes");
+    throw;
   }
-  for (const auto& [mappingId, list] : routes->items()) {
+  // A repeated mapping id counts once, at its first place, with its last list (as in a JSON value).
+  std::vector<std::pair<std::string_view, V>> lists;
+  std::map<std::string_view, std::size_t, std::less<>> seen;
+  routes.forEachMember([&](std::string_view mappingId, const V& list) {
+    const auto [it, added] = seen.emplace(mappingId, lists.size());
+    if (added)
+      lists.emplace_back(mappingId, list);
+    else
+      lists[it->second].second = list;
+  });
+  for (const auto& [mappingId, list] : lists) {
     try {
-      routing.routes.insert_or_assign(mappingId, detail::readValue<std::vector<ControllerRoute>>(list));
+      routing.routes.insert_or_assign(std::string(mappingId),
+                                      detail::readValue<std::vector<ControllerRoute>>(list));
     } catch (DocumentReadError& e) {
       e.prependPath(mappingId);
       e.prependPath("routes");
@@ -42,6 +61,17 @@ ControllerRouting readControllerRouting(const AnyJson& json) {
     }
   }
   return routing;
+}
+
+}  // namespace
+
+ControllerRouting readControllerRouting(const AnyJson& json) {
+  return readRouting(detail::TreeValue{&json});
+}
+
+ControllerRouting readControllerRoutingText(std::string_view text) {
+  const detail::HostText document(text);
+  return readRouting(document.root());
 }
 
 std::string routeLabel(const std::vector<ControllerRoute>& routes) {

@@ -113,6 +113,7 @@ struct ControllerRouting {
 };
 
 // Reads {"routes": {<mapping id>: [{"label": ...}, ...]}}; a missing or null "routes" gives no routes.
+ControllerRouting readControllerRoutingText(std::string_view text);
 ControllerRouting readControllerRouting(const AnyJson& json);
 
 // The label of one mapping's routes: empty for none, the label for one, else the first label, " +" and the

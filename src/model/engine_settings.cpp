@@ -1,9 +1,13 @@
 #include "model/engine_settings.h"
 
+#include "model/json_io_impl.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace vornakit::model {
+
+VORNAKIT_INSTANTIATE_DOCUMENTS(ManualTempoLatency, TempoLatency, RondelaySettings)
 
 std::int64_t tempoLatencyEditorValue(const std::optional<TempoLatency>& latency) {
   if (!latency) return 0;

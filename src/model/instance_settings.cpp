@@ -1,8 +1,14 @@
 #include "model/instance_settings.h"
 
+#include "model/json_io_impl.h"
+
 #include "model/overloaded.h"
 
 namespace vornakit::model {
+
+VORNAKIT_INSTANTIATE_DOCUMENTS(InstanceControlSettings, InstanceSettings, GenericGlobalInfoEvent,
+                               AutoAddedControllerEvent, GlobalInfoEvent, GenericInstanceInfoEvent,
+                               InstanceInfoEvent)
 
 InstanceSettings withGlobalControlToggled(const InstanceSettings& settings, bool shown) {
   return copyWith(settings, [shown](InstanceSettings& s) { s.control.globalControlEnabled = !shown; });

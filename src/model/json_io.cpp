@@ -1,7 +1,11 @@
 #include "model/json_io.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
+
+#include "model/json_io_impl.h"
 
 namespace vornakit::model {
 
@@ -21,32 +25,26 @@ std::string escapePointerSegment(std::string_view segment) {
   return out;
 }
 
-// Text of a value inside an error message: strings as they are, anything else as JSON.
-std::string messageText(const AnyJson& value) {
-  if (value.is_string()) return *value.get_ptr<const std::string*>();
-  return value.dump();
-}
-
-std::string_view jsonKindName(const AnyJson& value) {
-  switch (value.type()) {
-    case AnyJson::value_t::null:
+std::string_view jsonKindName(detail::JsonType type) {
+  using detail::JsonType;
+  switch (type) {
+    case JsonType::null:
       return "null";
-    case AnyJson::value_t::boolean:
+    case JsonType::boolean:
       return "a boolean";
-    case AnyJson::value_t::number_integer:
-    case AnyJson::value_t::number_unsigned:
+    case JsonType::integer:
+    case JsonType::unsignedInteger:
       return "an integer";
-    case AnyJson::value_t::number_float:
+    case JsonType::real:
       return "a real number";
-    case AnyJson::value_t::string:
+    case JsonType::string:
       return "a string";
-    case AnyJson::value_t::array:
+    case JsonType::array:
       return "a list";
-    case AnyJson::value_t::object:
+    case JsonType::object:
       return "an object";
-    default:
-      return "an unsupported value";
   }
+  return "an unsupported value";
 }
 
 bool isIntegral(const AnyJson& v) {
@@ -200,9 +198,14 @@ void writeAnyText(const AnyJson& value, std::string& out, std::size_t depth) {
   }
 }
 
-// Refuses text that nests deeper than the limit before the parser builds anything of it.
-void checkTextDepth(std::string_view text) {
-  std::size_t depth = 0;
+// Integer literals beyond 64 bits, made reals: the number rule reads them as reals (a mismatch in an
+// integer field), but the parser refuses them. Empty when there is none.
+std::string widenBigIntegers(std::string_view text) {
+  const auto inNumber = [](char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+  };
+  std::string out;
+  std::size_t copied = 0;
   bool inString = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -211,14 +214,60 @@ void checkTextDepth(std::string_view text) {
         ++i;
       else if (c == '"')
         inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxJsonDepth) throw JsonSyntaxError("The JSON text is nested too deeply");
-    } else if ((c == ']' || c == '}') && depth > 0) {
-      --depth;
+      continue;
+    }
+    if (c == '"') inString = true;
+    if (c != '-' && (c < '0' || c > '9')) continue;
+    std::size_t end = i;
+    while (end < text.size() && inNumber(text[end])) ++end;
+    const bool negative = c == '-';
+    const std::string_view digits = text.substr(i + negative, end - i - negative);
+    const std::string_view limit = negative ? "9223372036854775808" : "18446744073709551615";
+    const bool integer = !digits.empty() && digits[0] != '0' &&
+                         digits.find_first_not_of("0123456789") == std::string_view::npos;
+    if (integer && (digits.size() > limit.size() || (digits.size() == limit.size() && digits > limit))) {
+      out.append(text.substr(copied, end - copied));
+      out += ".0";
+      copied = end;
+    }
+    i = end - 1;
+  }
+  if (copied == 0) return {};
+  out.append(text.substr(copied));
+  return out;
+}
+
+// The deepest nesting of arrays and objects in a parsed document. The parser's own limit counts an
+// innermost empty array or object one level less than its brackets; the rule is the brackets.
+std::size_t bracketDepth(const simdjson::dom::document& document) {
+  const std::uint64_t* tape = document.tape.get();
+  const std::size_t end = tape[0] & 0xFFFFFFFFFFFFFFULL;  // the root word points past the document
+  std::size_t depth = 0, deepest = 0;
+  for (std::size_t i = 1; i < end; ++i) {
+    switch (static_cast<char>(tape[i] >> 56)) {
+      case '[':
+      case '{':
+        deepest = std::max(deepest, ++depth);
+        break;
+      case ']':
+      case '}':
+        --depth;
+        break;
+      case 'l':
+      case 'u':
+      case 'd':
+        ++i;  // the number itself takes the next word
+        break;
+      default:
+        break;
     }
   }
+  return deepest;
+}
+
+[[noreturn]] void throwParseError(simdjson::error_code error) {
+  if (error == simdjson::DEPTH_ERROR) throw JsonSyntaxError("The JSON text is nested too deeply");
+  throw JsonSyntaxError(std::string("Invalid JSON text: ") + simdjson::error_message(error));
 }
 
 }  // namespace
@@ -232,12 +281,8 @@ void DocumentReadError::prependPath(std::size_t index) {
 }
 
 AnyJson parseHostJson(std::string_view text) {
-  checkTextDepth(text);
-  try {
-    return AnyJson::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::exception& e) {
-    throw JsonSyntaxError(std::string("Invalid JSON text: ") + e.what());
-  }
+  const detail::HostText document(text);
+  return detail::tapeToTree(document.root().e);
 }
 
 namespace detail {
@@ -465,45 +510,173 @@ std::size_t hashReal(double value) {
   return std::hash<double>{}(value);
 }
 
-void throwTypeMismatch(std::string_view expected, const AnyJson* found) {
-  std::string message = "Type mismatch: expected ";
-  message += expected;
-  if (found == nullptr) {
-    message += " but the value is missing";
-  } else {
-    message += " but got ";
-    message += jsonKindName(*found);
-  }
-  throw TypeMismatchError(message);
+void throwTypeMismatch(std::string_view expected) {
+  throw TypeMismatchError("Type mismatch: expected " + std::string(expected) + " but the value is missing");
+}
+
+void throwTypeMismatch(std::string_view expected, JsonType found) {
+  throw TypeMismatchError("Type mismatch: expected " + std::string(expected) + " but got " +
+                          std::string(jsonKindName(found)));
 }
 
 void throwEnumMissing(const std::string& supported) {
   throw EnumValueError("A value must be provided. Supported values: " + supported);
 }
 
-void throwEnumUnknown(const AnyJson& found, const std::string& supported) {
-  throw EnumValueError("`" + messageText(found) + "` is not one of the supported values: " + supported);
+void throwEnumUnknown(const std::string& found, const std::string& supported) {
+  throw EnumValueError("`" + found + "` is not one of the supported values: " + supported);
 }
 
-void throwUnionKind(std::string_view unionName, const AnyJson* kind) {
-  const std::string text = kind == nullptr ? "null" : messageText(*kind);
-  UnionKindError error("Invalid union type \"" + text + "\"!", std::string(unionName));
+void throwUnionKind(std::string_view unionName, const std::string& kind) {
+  UnionKindError error("Invalid union type \"" + kind + "\"!", std::string(unionName));
   error.prependPath("kind");
   throw error;
 }
 
-const AnyJson::object_t::value_type* findKey(const AnyJson::object_t& object, std::string_view key,
-                                             std::size_t& cursor) {
-  // Documents usually list their keys in declaration order: search on from the last hit.
-  const std::size_t n = object.size();
-  const auto* entries = object.data();
-  for (std::size_t step = 0, i = cursor < n ? cursor : 0; step < n; ++step, i = (i + 1 == n ? 0 : i + 1)) {
-    if (entries[i].first == key) {
-      cursor = i + 1;
-      return &entries[i];
+JsonType treeType(const AnyJson& value) {
+  switch (value.type()) {
+    case AnyJson::value_t::boolean:
+      return JsonType::boolean;
+    case AnyJson::value_t::number_integer:
+      return JsonType::integer;
+    case AnyJson::value_t::number_unsigned:
+      return JsonType::unsignedInteger;
+    case AnyJson::value_t::number_float:
+      return JsonType::real;
+    case AnyJson::value_t::string:
+      return JsonType::string;
+    case AnyJson::value_t::array:
+      return JsonType::array;
+    case AnyJson::value_t::object:
+      return JsonType::object;
+    default:
+      return JsonType::null;  // binary and discarded values do not come out of a parse
+  }
+}
+
+// The value as the JSON library's own parser would build it: non-negative integers unsigned, a
+// repeated key at its first place with its last value.
+AnyJson tapeToTree(simdjson::dom::element value) {
+  using simdjson::dom::element_type;
+  switch (value.type()) {
+    case element_type::ARRAY: {
+      AnyJson out = AnyJson::array();
+      auto& array = *out.get_ptr<AnyJson::array_t*>();
+      const auto elements = value.get_array().value_unsafe();
+      array.reserve(elements.size());
+      for (simdjson::dom::element e : elements) array.push_back(tapeToTree(e));
+      return out;
+    }
+    case element_type::OBJECT: {
+      AnyJson out = AnyJson::object();
+      auto& object = *out.get_ptr<AnyJson::object_t*>();
+      const auto members = value.get_object().value_unsafe();
+      // Keys seen so far, for objects too large to search: views into the parser's strings.
+      std::unordered_map<std::string_view, std::size_t> seen;
+      const bool large = members.size() > 16;
+      for (simdjson::dom::key_value_pair m : members) {
+        std::size_t at = object.size();
+        if (large) {
+          at = seen.emplace(m.key, object.size()).first->second;
+        } else {
+          for (std::size_t i = 0; i < object.size(); ++i)
+            if (object.data()[i].first == m.key) at = i;
+        }
+        if (at < object.size())
+          object.data()[at].second = tapeToTree(m.value);
+        else
+          object.emplace_back(std::string(m.key), tapeToTree(m.value));
+      }
+      return out;
+    }
+    case element_type::INT64: {
+      const std::int64_t i = value.get_int64().value_unsafe();
+      if (i >= 0) return AnyJson(static_cast<std::uint64_t>(i));
+      return AnyJson(i);
+    }
+    case element_type::UINT64:
+      return AnyJson(value.get_uint64().value_unsafe());
+    case element_type::DOUBLE:
+      return AnyJson(value.get_double().value_unsafe());
+    case element_type::STRING:
+      return AnyJson(std::string(value.get_string().value_unsafe()));
+    case element_type::BOOL:
+      return AnyJson(value.get_bool().value_unsafe());
+    case element_type::NULL_VALUE:
+      break;
+  }
+  return AnyJson(nullptr);
+}
+
+namespace {
+
+struct ThreadParser {
+  simdjson::dom::parser parser;
+  bool inUse = false;
+};
+thread_local ThreadParser threadParser;
+
+}  // namespace
+
+// Parses `text` with `parser`, whose depth limit is set here. Text whose big integers the parser
+// refuses is read again with them as reals.
+simdjson::simdjson_result<simdjson::dom::element> parseWith(simdjson::dom::parser& parser,
+                                                          std::string_view text, std::size_t depth,
+                                                          simdjson::padded_string& padded) {
+  if (parser.max_depth() != depth) {
+    if (const auto error = parser.allocate(4096, depth)) return error;
+  }
+  padded = simdjson::padded_string(text);
+  auto parsed = parser.parse(padded);
+  if (parsed.error() == simdjson::NUMBER_ERROR) {
+    const std::string widened = widenBigIntegers(text);
+    if (!widened.empty()) {
+      padded = simdjson::padded_string(widened);
+      parsed = parser.parse(padded);
     }
   }
-  return nullptr;
+  return parsed;
+}
+
+HostText::HostText(std::string_view text) {
+  if (threadParser.inUse) {
+    ownParser_ = std::make_unique<simdjson::dom::parser>();
+    parser_ = ownParser_.get();
+  } else {
+    threadParser.inUse = true;
+    parser_ = &threadParser.parser;
+  }
+  try {
+    // The JSON library's reader, which these texts were written for, skips a byte order mark and
+    // stops at a NUL; keep accepting what it accepted.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    simdjson::padded_string padded;
+    auto parsed = parseWith(*parser_, text, kMaxJsonDepth, padded);
+    if (parsed.error() && !text.empty()) {
+      if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
+        text = text.substr(0, static_cast<const char*>(nul) - text.data());
+        parsed = parseWith(*parser_, text, kMaxJsonDepth, padded);
+      }
+    }
+    if (parsed.error() == simdjson::DEPTH_ERROR) {
+      // The parser counts an innermost empty array or object one level less than its brackets:
+      // text at the limit but with such an innermost value needs a second look.
+      ownParser_ = std::make_unique<simdjson::dom::parser>();
+      if (parser_ == &threadParser.parser) threadParser.inUse = false;
+      parser_ = ownParser_.get();
+      parsed = parseWith(*parser_, text, kMaxJsonDepth + 1, padded);
+      if (!parsed.error() && bracketDepth(parser_->doc) > kMaxJsonDepth) parsed = simdjson::DEPTH_ERROR;
+    }
+    if (parsed.error()) throwParseError(parsed.error());
+    root_ = parsed.value_unsafe();
+  } catch (...) {
+    if (!ownParser_) threadParser.inUse = false;
+    throw;
+  }
+}
+
+HostText::~HostText() {
+  if (!ownParser_) threadParser.inUse = false;
 }
 
 }  // namespace detail

@@ -1,6 +1,10 @@
 #include "model/matrix.h"
 
+#include "model/json_io_impl.h"
+
 namespace vornakit::model {
+
+VORNAKIT_INSTANTIATE_DOCUMENTS(Slot, Column, Row, Matrix, ColumnAddress, RowAddress, SlotAddress)
 
 Matrix emptyMatrix() {
   const MatrixSettings defaults = defaultMatrixSettings();

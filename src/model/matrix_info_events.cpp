@@ -1,8 +1,12 @@
 #include "model/matrix_info_events.h"
 
+#include "model/json_io_impl.h"
+
 #include "model/overloaded.h"
 
 namespace vornakit::model {
+
+VORNAKIT_INSTANTIATE_DOCUMENTS(GenericInfoEvent, InfoEvent)
 
 Notification infoEventToNotification(const InfoEvent& event) {
   return std::visit(

@@ -1,6 +1,15 @@
 #include "model/matrix_settings.h"
 
+#include "model/json_io_impl.h"
+
 namespace vornakit::model {
+
+VORNAKIT_INSTANTIATE_DOCUMENTS(MatrixClipPlayAudioSettings, MatrixClipPlaySettings,
+                               MatrixClipRecordMidiSettings, MatrixClipRecordAudioSettings,
+                               MatrixClipRecordSettings, TempoRange, ColorPaletteEntry, ColorPalette,
+                               ContentQuantizationSettings, MatrixSettings, ColumnClipPlayAudioSettings,
+                               ColumnClipPlaySettings, ChannelRange, RecordOrigin, ColumnClipRecordSettings,
+                               ColumnSettings)
 
 MatrixSettings defaultMatrixSettings() {
   return MatrixSettings{

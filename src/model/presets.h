@@ -50,6 +50,9 @@ struct MainPreset {
 VORNAKIT_RECORD(MainPreset, id, common, specific)
 
 // The host sends each preset list as a JSON array of preset objects. One bad element fails the whole list.
+std::vector<ControllerPreset> readControllerPresetsText(std::string_view text);
+std::vector<MainPreset> readMainPresetsText(std::string_view text);
+// The same from a JSON value.
 std::vector<ControllerPreset> readControllerPresets(const AnyJson& array);
 std::vector<MainPreset> readMainPresets(const AnyJson& array);
 

@@ -3,8 +3,17 @@
 //
 // Every document class is a plain aggregate plus one macro line (in the same namespace, after the
 // type) that lists its name and its fields, variants or values in declaration order. The generic
-// code in model/json_io.h reads, writes, compares, hashes and prints every declared type from that
-// list; nothing is written by hand per class.
+// code in model/json_io_impl.h reads, writes, compares, hashes and prints every declared type from
+// that list; nothing is written by hand per class. A record's list must name every member (a
+// forgotten one fails to compile).
+//
+// The source that owns a header compiles the operations of its records and unions, once, in their
+// namespace:
+//
+//   #include "model/json_io_impl.h"
+//   VORNAKIT_INSTANTIATE_DOCUMENTS(TempoRange, ClipPlayStartTiming)
+//
+// Other units only call them (a type left out of the list fails to link where it is used).
 //
 // A record:
 //
@@ -54,6 +63,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -113,6 +123,42 @@ struct EnumInfo {
 template <class Var, class... Vs>
 inline constexpr bool kSameVariant = std::is_same_v<Var, std::variant<Vs...>>;
 
+// Converts to any member type: counts how many initializers an aggregate takes.
+struct AnyMember {
+  template <class M>
+  operator M&() const;
+};
+
+template <class T, class... Inits>
+constexpr std::size_t memberCount() {
+  if constexpr (requires { T{Inits{}..., AnyMember{}}; })
+    return memberCount<T, Inits..., AnyMember>();
+  else
+    return sizeof...(Inits);
+}
+
+struct TapeValue;
+struct TreeValue;
+
+// The operations of one record or union type. Each type's operations are plain functions, declared
+// next to the type by its macro and defined once, in the library that owns the type
+// (VORNAKIT_INSTANTIATE_DOCUMENTS): a unit that uses a document does not compile its reader again.
+template <class T>
+struct DocumentOps {
+  static constexpr const T* tag = nullptr;
+  static T readText(std::string_view text) { return vornakitReadText(text, tag); }
+  static T read(const TapeValue& value) { return vornakitRead(value, tag); }
+  static T read(const TreeValue& value) { return vornakitRead(value, tag); }
+  static T readTree(const nlohmann::ordered_json& json) { return vornakitReadTree(json, tag); }
+  static nlohmann::ordered_json write(const T& value) { return vornakitWrite(value); }
+  static void writeText(const T& value, std::string& out) { vornakitWriteText(value, out); }
+  // A record's members, without braces.
+  static void writeMembers(const T& value, std::string& out) { vornakitWriteMembers(value, out); }
+  static bool equal(const T& a, const T& b) { return vornakitEqual(a, b); }
+  static std::size_t hash(const T& value) { return vornakitHash(value); }
+  static void print(const T& value, std::string& out) { vornakitPrint(value, out); }
+};
+
 }  // namespace detail
 }  // namespace vornakit::model
 
@@ -129,6 +175,18 @@ inline constexpr bool kSameVariant = std::is_same_v<Var, std::variant<Vs...>>;
   macro(ctx, a1) __VA_OPT__(VK_FOR_EACH_AGAIN VK_PARENS(macro, ctx, __VA_ARGS__))
 #define VK_FOR_EACH_AGAIN() VK_FOR_EACH_HELPER
 
+#define VK_DOCUMENT_DECLARATIONS(Type)                                                               \
+  Type vornakitReadText(std::string_view, const Type*);                                              \
+  Type vornakitRead(const ::vornakit::model::detail::TapeValue&, const Type*);                       \
+  Type vornakitRead(const ::vornakit::model::detail::TreeValue&, const Type*);                       \
+  Type vornakitReadTree(const ::nlohmann::ordered_json&, const Type*);                               \
+  ::nlohmann::ordered_json vornakitWrite(const Type&);                                               \
+  void vornakitWriteText(const Type&, std::string&);                                                 \
+  void vornakitWriteMembers(const Type&, std::string&);                                              \
+  bool vornakitEqual(const Type&, const Type&);                                                      \
+  std::size_t vornakitHash(const Type&);                                                             \
+  void vornakitPrint(const Type&, std::string&);
+
 #define VK_FIELD_ENTRY(T, f) , ::vornakit::model::detail::Field<T, decltype(T::f)>{#f, &T::f}
 #define VK_NAME_ENTRY(ctx, a) #a,
 #define VK_QUALIFIED_ENTRY(T, a) , T::a
@@ -138,7 +196,11 @@ inline constexpr bool kSameVariant = std::is_same_v<Var, std::variant<Vs...>>;
   [[maybe_unused]] inline constexpr auto vornakitDescribe(const Type*) {                            \
     return ::vornakit::model::detail::makeRecordInfo<Type>(                                          \
         #Type VK_FOR_EACH(VK_FIELD_ENTRY, Type, __VA_ARGS__));                                        \
-  }
+  }                                                                                                  \
+  static_assert(::vornakit::model::detail::memberCount<Type>() ==                                    \
+                    decltype(vornakitDescribe(static_cast<const Type*>(nullptr)))::size,             \
+                "the field list of " #Type " must name every member of " #Type);                     \
+  VK_DOCUMENT_DECLARATIONS(Type)
 
 #define VORNAKIT_UNION(Type, ...)                                                                    \
   static_assert(::vornakit::model::detail::kSameVariant<                                             \
@@ -148,7 +210,8 @@ inline constexpr bool kSameVariant = std::is_same_v<Var, std::variant<Vs...>>;
     constexpr auto names =                                                                           \
         std::to_array<std::string_view>({VK_FOR_EACH(VK_NAME_ENTRY, _, __VA_ARGS__)});               \
     return ::vornakit::model::detail::UnionInfo<Type, names.size()>{#Type, names};                   \
-  }
+  }                                                                                                  \
+  VK_DOCUMENT_DECLARATIONS(Type)
 
 #define VK_ENUM_DESCRIBE(Type, jsonIsName, ...)                                                      \
   [[maybe_unused]] inline constexpr auto vornakitDescribe(const Type*) {                            \
@@ -171,4 +234,40 @@ inline constexpr bool kSameVariant = std::is_same_v<Var, std::variant<Vs...>>;
 
 #define VORNAKIT_ENUM(Type, ...) VK_ENUM_DESCRIBE(Type, false, __VA_ARGS__)
 #define VORNAKIT_ENUM_NAMED(Type, ...) VK_ENUM_DESCRIBE(Type, true, __VA_ARGS__)
+
+// In the source that owns a header, in the namespace of its types and after including
+// model/json_io_impl.h: the one definition of the operations of each record and union the header
+// declares.
+#define VK_DOCUMENT_INSTANCE(ctx, Type)                                                              \
+  Type vornakitReadText(std::string_view text, const Type*) {                                        \
+    return ::vornakit::model::detail::readDocumentText<Type>(text);                                  \
+  }                                                                                                  \
+  Type vornakitRead(const ::vornakit::model::detail::TapeValue& value, const Type*) {                \
+    return ::vornakit::model::detail::readDocument<Type>(value);                                     \
+  }                                                                                                  \
+  Type vornakitRead(const ::vornakit::model::detail::TreeValue& value, const Type*) {                \
+    return ::vornakit::model::detail::readDocument<Type>(value);                                     \
+  }                                                                                                  \
+  Type vornakitReadTree(const ::nlohmann::ordered_json& json, const Type*) {                         \
+    return ::vornakit::model::detail::readDocument<Type>(::vornakit::model::detail::TreeValue{&json}); \
+  }                                                                                                  \
+  ::nlohmann::ordered_json vornakitWrite(const Type& value) {                                        \
+    return ::vornakit::model::detail::writeDocument(value);                                          \
+  }                                                                                                  \
+  void vornakitWriteText(const Type& value, std::string& out) {                                      \
+    ::vornakit::model::detail::writeDocumentText(value, out);                                        \
+  }                                                                                                  \
+  void vornakitWriteMembers(const Type& value, std::string& out) {                                   \
+    ::vornakit::model::detail::writeRecordMembers(value, out);                                       \
+  }                                                                                                  \
+  bool vornakitEqual(const Type& a, const Type& b) {                                                 \
+    return ::vornakit::model::detail::equalDocuments(a, b);                                          \
+  }                                                                                                  \
+  std::size_t vornakitHash(const Type& value) {                                                      \
+    return ::vornakit::model::detail::hashDocument(value);                                           \
+  }                                                                                                  \
+  void vornakitPrint(const Type& value, std::string& out) {                                          \
+    ::vornakit::model::detail::printDocument(value, out);                                            \
+  }
+#define VORNAKIT_INSTANTIATE_DOCUMENTS(...) VK_FOR_EACH(VK_DOCUMENT_INSTANCE, _, __VA_ARGS__)
 // clang-format on

@@ -370,5 +370,81 @@ TEST_F(AppliersTest, ABadDocumentEndsTheReplyWithTheReadError) {
   }
 }
 
+// A matrix whose text is large enough to be read off the GUI thread: `columns` columns of 64 rows,
+// a clip in every slot.
+std::string largeMatrixText(int columns) {
+  std::vector<model::Column> list;
+  for (int c = 0; c < columns; ++c) {
+    std::vector<SlotSpec> slots;
+    for (int r = 0; r < 64; ++r) slots.push_back({r, {"clip-" + std::to_string(c) + "-" + std::to_string(r)}});
+    list.push_back(columnWith("c" + std::to_string(c), "t" + std::to_string(c), std::move(slots)));
+  }
+  auto text = model::toJsonText(matrixWith(std::move(list), 64));
+  EXPECT_GE(text.size(), 1u << 20);
+  return text;
+}
+
+TEST_F(AppliersTest, ALargeMatrixIsReadOffTheGuiThreadAndNothingOvertakesIt) {
+  container->set(cellSelectionProvider, MatrixSelection{CellSelection{40, 1}});
+  container->set(matrixTempoProvider, 90.0);
+  generated::GetOccasionalMatrixUpdatesReply first;
+  first.add_matrixupdates()->set_completepersistentdata(largeMatrixText(33));
+  first.add_matrixupdates()->set_everythinghaschanged(true);
+  first.add_matrixupdates()->set_tempo(100.0);
+  matrix().occasionalMatrixUpdates(first);
+  // Later replies, of this scope and of others, wait behind it.
+  generated::GetOccasionalMatrixUpdatesReply second;
+  second.add_matrixupdates()->set_tempo(120.0);
+  matrix().occasionalMatrixUpdates(second);
+  generated::GetOccasionalClipUpdatesReply clip;
+  auto* clipUpdate = clip.add_clipupdates();
+  clipUpdate->mutable_clipaddress()->mutable_slotaddress()->set_columnindex(32);
+  clipUpdate->mutable_clipaddress()->mutable_slotaddress()->set_rowindex(5);
+  clipUpdate->set_completepersistentdata(model::toJsonText(clipWithId("clip-32-5", "Renamed")));
+  matrix().clipUpdates(clip);
+  // Nothing has been applied before the event loop runs.
+  EXPECT_EQ(grid().columnCount(), 0);
+  EXPECT_EQ(read(matrixTempoProvider), 90.0);
+  EXPECT_TRUE(sentCommands().empty());
+
+  ASSERT_TRUE(waitUntil([&] { return read(matrixTempoProvider) == 120.0; }));
+  EXPECT_EQ(grid().columnCount(), 33);
+  // The rest of the first reply ran against the new grid, the later replies after it.
+  EXPECT_EQ(read(cellSelectionProvider), MatrixSelection(CellSelection{32, 1}));
+  EXPECT_EQ(sentCommands().size(), 4u);
+  const auto renamed = findClipById(grid(), "clip-32-5");
+  ASSERT_NE(renamed, nullptr);
+  EXPECT_EQ(renamed->clip.value().name, std::optional<std::string>("Renamed"));
+}
+
+TEST_F(AppliersTest, ALargeMatrixThatDoesNotReadReachesTheErrorReporter) {
+  ErrorCapture errors;
+  container->set(matrixTempoProvider, 90.0);
+  // Valid JSON, but the first column lacks its id.
+  std::string text = largeMatrixText(33);
+  const auto id = text.find(R"("id":"c0",)");
+  ASSERT_NE(id, std::string::npos);
+  text.erase(id, std::string(R"("id":"c0",)").size());
+  generated::GetOccasionalMatrixUpdatesReply bad;
+  bad.add_matrixupdates()->set_completepersistentdata(text);
+  bad.add_matrixupdates()->set_tempo(100.0);
+  matrix().occasionalMatrixUpdates(bad);
+  generated::GetOccasionalMatrixUpdatesReply next;
+  next.add_matrixupdates()->set_tempo(120.0);
+  matrix().occasionalMatrixUpdates(next);
+
+  ASSERT_TRUE(waitUntil([&] { return read(matrixTempoProvider) == 120.0; }));
+  ASSERT_EQ(errors.size(), 1u);
+  try {
+    std::rethrow_exception(errors.errors().front());
+  } catch (const model::TypeMismatchError& e) {
+    EXPECT_EQ(e.path(), "/columns/0/id");
+  } catch (...) {
+    ADD_FAILURE() << errors.texts().front();
+  }
+  // The rest of the failed reply is dropped; the grid stays as it was.
+  EXPECT_EQ(grid().columnCount(), 0);
+}
+
 }  // namespace
 }  // namespace vornakit::host_api::testing
