@@ -47,6 +47,7 @@ const std::vector<BundledLicence>& bundledLicences() {
         {"OpenSSL", "openssl.txt"},
         {"libsodium", "libsodium.txt"},
         {"JSON for Modern C++", "nlohmann-json.txt"},
+        {"simdjson", "simdjson.txt"},
         {"DejaVu fonts", "dejavu-fonts.txt"},
         {"Material Design icons", "material-icons.txt"},
         {"Apache License 2.0", "Apache-2.0.txt"},
