@@ -85,6 +85,8 @@ class ThemedSurfaces : public testing::FrameFixture, public ::testing::WithParam
 
   // Opens a dialog over the page and checks it; returns the page before it opened and with it.
   std::pair<QImage, QImage> showDialog(const std::function<void()>& open, const char* what) {
+    // The page takes the theme in its next turns (the rail builds its buttons again): click what stays.
+    settle();
     const QImage before = composite({});
     open();
     QWidget* dialog = nullptr;
