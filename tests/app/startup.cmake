@@ -17,7 +17,8 @@ vornakit_test(app_startup_standalone_test
 # The built executable against the gRPC test host.
 vornakit_test(app_startup_process_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/startup/startup_process_test.cpp
-  LIBS vornakit_test_support Qt6::Core GTest::gtest_main)
+          ${CMAKE_CURRENT_LIST_DIR}/startup/large_matrix_process_test.cpp
+  LIBS vornakit_test_support vornakit_model Qt6::Core GTest::gtest_main)
 target_compile_definitions(app_startup_process_test PRIVATE VORNAKIT_APP_EXE="$<TARGET_FILE:vornakit-app>")
 add_dependencies(app_startup_process_test vornakit-app)
 
