@@ -42,6 +42,57 @@ void triggerMatrix(const HostCommandContext& context, generated::TriggerMatrixAc
   context.send(triggerMatrixRequest(context.matrixId, action));
 }
 
+void triggerSlot(const HostCommandContext& context, model::SlotAddress slot, generated::TriggerSlotAction action) {
+  context.send(triggerSlotRequest(fullSlotAddress(context.matrixId, slot.columnIndex, slot.rowIndex), action));
+}
+
+void triggerClip(const HostCommandContext& context, const ClipAddress& clip, generated::TriggerClipAction action) {
+  context.send(triggerClipRequest(
+      fullClipAddress(context.matrixId, clip.slot.columnIndex, clip.slot.rowIndex, clip.clipIndex), action));
+}
+
+void triggerColumn(const HostCommandContext& context, std::int64_t columnIndex,
+                   generated::TriggerColumnAction action) {
+  context.send(triggerColumnRequest(fullColumnAddress(context.matrixId, columnIndex), action));
+}
+
+void triggerRow(const HostCommandContext& context, std::int64_t rowIndex, generated::TriggerRowAction action) {
+  context.send(triggerRowRequest(fullRowAddress(context.matrixId, rowIndex), action));
+}
+
+void setClipData(const HostCommandContext& context, const ClipAddress& clip, const model::Clip& value) {
+  context.send(setClipDataRequest(
+      fullClipAddress(context.matrixId, clip.slot.columnIndex, clip.slot.rowIndex, clip.clipIndex),
+      model::toJsonText(value)));
+}
+
+void dragSlot(const HostCommandContext& context, model::SlotAddress source, model::SlotAddress destination,
+              generated::DragSlotAction action) {
+  context.send(dragSlotRequest(context.matrixId, slotAddress(source.columnIndex, source.rowIndex),
+                               slotAddress(destination.columnIndex, destination.rowIndex), action));
+}
+
+void dragClip(const HostCommandContext& context, const ClipAddress& source, model::SlotAddress destination,
+              generated::DragClipAction action) {
+  context.send(dragClipRequest(context.matrixId,
+                               clipAddress(source.slot.columnIndex, source.slot.rowIndex, source.clipIndex),
+                               slotAddress(destination.columnIndex, destination.rowIndex), action));
+}
+
+void dragColumn(const HostCommandContext& context, std::int64_t sourceColumnIndex,
+                std::int64_t destinationColumnIndex, generated::DragColumnAction action) {
+  context.send(dragColumnRequest(context.matrixId, sourceColumnIndex, destinationColumnIndex, action));
+}
+
+void insertColumns(const HostCommandContext& context, std::int64_t columnIndex, std::int64_t count,
+                   generated::ColumnKind kind) {
+  context.send(insertColumnsRequest(fullColumnAddress(context.matrixId, columnIndex), count, kind));
+}
+
+generated::FullTrackAddress fullTrackAddress(const HostCommandContext& context, const std::string& trackId) {
+  return host_api::fullTrackAddress(context.matrixId, trackId);
+}
+
 void undoMatrix(const HostCommandContext& context) {
   triggerMatrix(context, generated::TRIGGER_MATRIX_ACTION_UNDO);
 }

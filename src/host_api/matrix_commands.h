@@ -16,8 +16,19 @@
 #include "platform/future.h"
 #include "platform/state_container.h"
 
+#include "host_api/matrix_grid.h"
+
 namespace generated {
 enum TriggerMatrixAction : int;
+enum TriggerSlotAction : int;
+enum TriggerClipAction : int;
+enum TriggerColumnAction : int;
+enum TriggerRowAction : int;
+enum DragSlotAction : int;
+enum DragClipAction : int;
+enum DragColumnAction : int;
+enum ColumnKind : int;
+class FullTrackAddress;
 }  // namespace generated
 
 namespace vornakit::host_api {
@@ -38,6 +49,24 @@ void setTrackName(const HostCommandContext& context, const std::string& trackId,
 void importFiles(const HostCommandContext& context, model::SlotAddress slot,
                  const std::vector<std::string>& files);
 void triggerMatrix(const HostCommandContext& context, generated::TriggerMatrixAction action);
+void triggerSlot(const HostCommandContext& context, model::SlotAddress slot, generated::TriggerSlotAction action);
+void triggerClip(const HostCommandContext& context, const ClipAddress& clip, generated::TriggerClipAction action);
+void triggerColumn(const HostCommandContext& context, std::int64_t columnIndex,
+                   generated::TriggerColumnAction action);
+void triggerRow(const HostCommandContext& context, std::int64_t rowIndex, generated::TriggerRowAction action);
+// SetClipData with the whole clip as JSON text.
+void setClipData(const HostCommandContext& context, const ClipAddress& clip, const model::Clip& value);
+void dragSlot(const HostCommandContext& context, model::SlotAddress source, model::SlotAddress destination,
+              generated::DragSlotAction action);
+void dragClip(const HostCommandContext& context, const ClipAddress& source, model::SlotAddress destination,
+              generated::DragClipAction action);
+void dragColumn(const HostCommandContext& context, std::int64_t sourceColumnIndex,
+                std::int64_t destinationColumnIndex, generated::DragColumnAction action);
+// InsertColumns: `count` new columns of `kind` from `columnIndex` on.
+void insertColumns(const HostCommandContext& context, std::int64_t columnIndex, std::int64_t count,
+                   generated::ColumnKind kind);
+// The address of a track of the context's matrix.
+generated::FullTrackAddress fullTrackAddress(const HostCommandContext& context, const std::string& trackId);
 // TRIGGER_MATRIX_ACTION_UNDO.
 void undoMatrix(const HostCommandContext& context);
 // Embedded only: over gRPC nothing is sent.

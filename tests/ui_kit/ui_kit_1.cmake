@@ -4,7 +4,7 @@ vornakit_test(ui_kit_1_logic_test
   LIBS vornakit_ui_kit GTest::gtest_main)
 vornakit_test(ui_kit_1_widgets_test QT
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/kit1/main.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/widget_test_main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kit1/widget_test_support.h
     ${CMAKE_CURRENT_LIST_DIR}/kit1/help_widgets_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kit1/selection_list_test.cpp

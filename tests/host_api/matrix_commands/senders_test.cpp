@@ -77,6 +77,65 @@ std::vector<SenderCase> senderCases() {
            R"(trackAddress { matrixId: 9 trackId: "track-2" } name: "Keys")")},
       {"setAppIsInTextEntryMode", [](auto& c) { setAppIsInTextEntryMode(matrixCommandContext(c), true); },
        expect<generated::SetAppIsInTextEntryModeRequest>("matrixId: 9 isInTextEntryMode: true"), true},
+      {"triggerSlot",
+       [](auto& c) {
+         triggerSlot(matrixCommandContext(c), {.columnIndex = 2, .rowIndex = 5},
+                     generated::TRIGGER_SLOT_ACTION_CREATE_EMPTY_MIDI_CLIP);
+       },
+       expect<generated::TriggerSlotRequest>(
+           "slotAddress { matrixId: 9 slotAddress { columnIndex: 2 rowIndex: 5 } } "
+           "action: TRIGGER_SLOT_ACTION_CREATE_EMPTY_MIDI_CLIP")},
+      {"triggerClip",
+       [](auto& c) {
+         triggerClip(matrixCommandContext(c), {.slot = {.columnIndex = 1, .rowIndex = 3}, .clipIndex = 2},
+                     generated::TRIGGER_CLIP_ACTION_EDIT);
+       },
+       expect<generated::TriggerClipRequest>(
+           "clipAddress { matrixId: 9 clipAddress { slotAddress { columnIndex: 1 rowIndex: 3 } clipIndex: 2 } } "
+           "action: TRIGGER_CLIP_ACTION_EDIT")},
+      {"triggerColumn",
+       [](auto& c) { triggerColumn(matrixCommandContext(c), 4, generated::TRIGGER_COLUMN_ACTION_INSERT); },
+       expect<generated::TriggerColumnRequest>(
+           "columnAddress { matrixId: 9 columnIndex: 4 } action: TRIGGER_COLUMN_ACTION_INSERT")},
+      {"triggerRow", [](auto& c) { triggerRow(matrixCommandContext(c), 7, generated::TRIGGER_ROW_ACTION_PLAY); },
+       expect<generated::TriggerRowRequest>("rowAddress { matrixId: 9 rowIndex: 7 } action: TRIGGER_ROW_ACTION_PLAY")},
+      {"dragSlot",
+       [](auto& c) {
+         dragSlot(matrixCommandContext(c), {.columnIndex = 0, .rowIndex = 1}, {.columnIndex = 3, .rowIndex = 4},
+                  generated::DRAG_SLOT_ACTION_COPY);
+       },
+       expect<generated::DragSlotRequest>(
+           "matrixId: 9 sourceSlotAddress { columnIndex: 0 rowIndex: 1 } "
+           "destinationSlotAddress { columnIndex: 3 rowIndex: 4 } action: DRAG_SLOT_ACTION_COPY")},
+      {"dragClip",
+       [](auto& c) {
+         dragClip(matrixCommandContext(c), {.slot = {.columnIndex = 1, .rowIndex = 1}, .clipIndex = 1},
+                  {.columnIndex = 2, .rowIndex = 0}, generated::DRAG_CLIP_ACTION_MOVE);
+       },
+       expect<generated::DragClipRequest>(
+           "matrixId: 9 sourceClipAddress { slotAddress { columnIndex: 1 rowIndex: 1 } clipIndex: 1 } "
+           "destinationSlotAddress { columnIndex: 2 rowIndex: 0 } action: DRAG_CLIP_ACTION_MOVE")},
+      {"dragColumn",
+       [](auto& c) { dragColumn(matrixCommandContext(c), 2, 0, generated::DRAG_COLUMN_ACTION_REORDER); },
+       expect<generated::DragColumnRequest>(
+           "matrixId: 9 sourceColumnIndex: 2 destinationColumnIndex: 0 action: DRAG_COLUMN_ACTION_REORDER")},
+      {"insertColumns",
+       [](auto& c) { insertColumns(matrixCommandContext(c), 4, 4, generated::COLUMN_KIND_MIDI); },
+       expect<generated::InsertColumnsRequest>(
+           "columnAddress { matrixId: 9 columnIndex: 4 } count: 4 kind: COLUMN_KIND_MIDI")},
+      {"setClipData",
+       [](auto& c) {
+         model::Clip clip;
+         clip.id = "clip-1";
+         setClipData(matrixCommandContext(c), {.slot = {.columnIndex = 0, .rowIndex = 2}, .clipIndex = 0}, clip);
+       },
+       expect<generated::SetClipDataRequest>("", [](auto& r) {
+         model::Clip clip;
+         clip.id = "clip-1";
+         r.mutable_clipaddress()->set_matrixid(9);
+         r.mutable_clipaddress()->mutable_clipaddress()->mutable_slotaddress()->set_rowindex(2);
+         r.set_data(model::toJsonText(clip));
+       })},
       {"triggerInstance",
        [](auto& c) {
          triggerInstance(instanceCommandContext(c), generated::TRIGGER_INSTANCE_ACTION_SAVE_PROJECT);

@@ -1,3 +1,5 @@
+// The main of every widget test: bundled fonts at a fixed size and the pointer out of the way,
+// so that metrics and hover never depend on the machine.
 #include <gtest/gtest.h>
 
 #include <QApplication>
