@@ -42,9 +42,9 @@ ClipLauncherGateView::ClipLauncherGateView(ui_kit::UiEnvironment& env, platform:
 
 void ClipLauncherGateView::keepServicesOfKnownInstance() {
   // Embedded, the instance is the host's whatever the key says.
-  const bool known =
-      container_.read(host_api::knownInstanceIdProvider).has_value() &&
-      (host_api::isEmbeddedMode(container_) || container_.read(host_api::currentInstanceKeyProvider) == instanceKey_);
+  const bool known = container_.read(host_api::knownInstanceIdProvider).has_value() &&
+                     (host_api::isEmbeddedMode(container_) ||
+                      container_.read(host_api::currentInstanceKeyProvider) == instanceKey_);
   if (known == keepsServices_) return;
   keepsServices_ = known;
   if (!known) {
@@ -81,44 +81,6 @@ void ClipLauncherGateView::showState(ClipLauncherGateState state) {
   content_ = next;
   stack_->addWidget(next);
   stack_->setCurrentWidget(next);
-}
-
-QString sequencePickerLabel(const model::MatrixSequencer& sequencer,
-                            const std::optional<std::string>& activeId) {
-  if (!activeId) return QStringLiteral("-");
-  for (const auto& sequence : sequencer.sequences) {
-    if (sequence.id != *activeId) continue;
-    return QString::fromStdString(sequence.info.name ? *sequence.info.name : sequence.info.createdAt);
-  }
-  return QStringLiteral("-");
-}
-
-SequencePickerButton::SequencePickerButton(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
-                                           std::optional<std::string> activeSequenceId, QWidget* parent)
-    : QPushButton(parent), env_(env), container_(container), activeId_(std::move(activeSequenceId)) {
-  setFlat(true);
-  setStyleSheet(QStringLiteral("text-align: left;"));
-  sequencerWatch_ = container.listen(host_api::matrixSequencerProvider, [this](const auto&) { refresh(); });
-  connect(this, &QPushButton::clicked, this, [this] { openDialog(); });
-  refresh();
-}
-
-void SequencePickerButton::setActiveSequenceId(std::optional<std::string> id) {
-  activeId_ = std::move(id);
-  refresh();
-}
-
-void SequencePickerButton::refresh() {
-  setText(sequencePickerLabel(container_.read(host_api::matrixSequencerProvider), activeId_));
-}
-
-void SequencePickerButton::openDialog() {
-  if (dialog_) return;
-  auto* list = new UnavailableView(env_, QStringLiteral("Sequences list"));
-  auto* dialog = new ui_kit::DialogPanel(env_, QStringLiteral("Sequences"), list, {}, window(), 500);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog_ = dialog;
-  dialog->open();
 }
 
 }  // namespace vornakit::app

@@ -68,29 +68,4 @@ class ClipLauncherGateView : public QWidget {
   ui_kit::PageContribution contribution_;
 };
 
-// The picker's text: the active sequence's name, its createdAt text when it has no name, "-" when
-// there is no active id or no sequence with it.
-QString sequencePickerLabel(const model::MatrixSequencer& sequencer,
-                            const std::optional<std::string>& activeId);
-
-// A left-aligned button with the active sequence; a click opens the "Sequences" dialog, 500 wide.
-class SequencePickerButton : public QPushButton {
- public:
-  SequencePickerButton(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
-                       std::optional<std::string> activeSequenceId, QWidget* parent = nullptr);
-  void setActiveSequenceId(std::optional<std::string> id);
-  // The open dialog, null when none is open.
-  QWidget* dialog() const { return dialog_; }
-
- private:
-  void refresh();
-  void openDialog();
-
-  ui_kit::UiEnvironment& env_;
-  platform::ProviderContainer& container_;
-  std::optional<std::string> activeId_;
-  QPointer<QWidget> dialog_;
-  platform::Subscription sequencerWatch_;
-};
-
 }  // namespace vornakit::app

@@ -3,6 +3,7 @@
 // commands carry. A context is read from the container when a gesture is handled and not kept.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "host_api/host_transports.h"
 
@@ -13,6 +14,10 @@ struct CommandContextBase {
   std::shared_ptr<CommandTransport> transport;
   // Sends a command (any request message of the command table) without waiting.
   void send(const google::protobuf::Message& request) const { transport->send(request); }
+  // Sends commands of which each depends on the one before (see CommandTransport::sendInOrder).
+  void sendInOrder(std::vector<std::shared_ptr<const google::protobuf::Message>> requests) const {
+    transport->sendInOrder(std::move(requests));
+  }
   friend bool operator==(const CommandContextBase&, const CommandContextBase&) = default;
 };
 

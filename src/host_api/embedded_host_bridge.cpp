@@ -85,10 +85,10 @@ void EmbeddedHostBridge::postToGui(std::function<void()> fn) {
   platform::postToMainThread(&poster_->context, std::move(fn));
 }
 
-void EmbeddedHostBridge::send(const generated::Request& request) {
+bool EmbeddedHostBridge::send(const generated::Request& request) {
   if (!hostSend_) {
     platform::Logger::root().warning(kHostNotAvailableWarning);
-    return;
+    return false;
   }
   const auto size = request.ByteSizeLong();
   if (size > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
@@ -99,6 +99,7 @@ void EmbeddedHostBridge::send(const generated::Request& request) {
     throw std::runtime_error("Couldn't encode a message for the host");
   }
   hostSend_(block, static_cast<std::int32_t>(size));
+  return true;
 }
 
 void EmbeddedHostBridge::handleHostMessage(std::uint8_t* data, std::int32_t length) {
@@ -116,10 +117,10 @@ void EmbeddedHostBridge::handleHostMessage(std::uint8_t* data, std::int32_t leng
   if (replyHandler_) replyHandler_(reply);
 }
 
-void invokeHost(const generated::Request& request) {
+bool invokeHost(const generated::Request& request) {
   auto* bridge = EmbeddedHostBridge::current();
-  if (!bridge) return;
-  bridge->send(request);
+  if (!bridge) return false;
+  return bridge->send(request);
 }
 
 void activateEmbeddedMode(const EmbeddedConnection& connection, const VornakitEmbeddingChannel* channel,

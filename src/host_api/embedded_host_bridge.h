@@ -63,8 +63,9 @@ class EmbeddedHostBridge {
 
   void setReplyHandler(ReplyHandler handler) { replyHandler_ = std::move(handler); }
 
-  // Encodes `request` into the send buffer and hands it synchronously to the host.
-  void send(const generated::Request& request);
+  // Encodes `request` into the send buffer and hands it synchronously to the host. False when there
+  // is no host send function yet (the request is dropped with a warning).
+  bool send(const generated::Request& request);
 
   // The body of the receive callback, on the GUI thread: takes ownership of the block, decodes it
   // as a `Reply` and hands it to the reply handler. A block that does not decode is released and
@@ -93,8 +94,8 @@ class EmbeddedHostBridge {
 };
 
 // Sends `request` to the host; does nothing in gRPC mode, warns and drops it while the host send
-// function is unknown.
-void invokeHost(const generated::Request& request);
+// function is unknown. True when the host was handed the request.
+bool invokeHost(const generated::Request& request);
 
 // Activates embedded mode: creates the bridge, obtains the host send function through `channel` and
 // announces the app with its receive callback. Throws std::runtime_error with

@@ -40,11 +40,11 @@ void setCommandMember(generated::CommandRequest& command, const Message& request
   command.GetReflection()->MutableMessage(&command, field)->CopyFrom(request);
 }
 
-void EmbeddedHostHandle::sendCommand(const generated::CommandRequest& command) const {
+bool EmbeddedHostHandle::sendCommand(const generated::CommandRequest& command) const {
   generated::Request request;
   request.set_instanceid(instanceId);
   *request.mutable_commandrequest() = command;
-  invokeHost(request);
+  return invokeHost(request);
 }
 
 void EmbeddedHostHandle::sendQuery(std::uint32_t queryId, const generated::Query& query) const {
@@ -111,18 +111,56 @@ void CommandTransport::send(const Message& request) const {
   });
 }
 
-void CommandTransport::sendOverGrpc(const Message& request) const {
+// The commands of one ordered send still to go; a call in flight keeps it.
+struct CommandTransport::OrderedCommands {
+  std::shared_ptr<const CommandTransport> transport;
+  std::vector<std::shared_ptr<const Message>> requests;
+  std::size_t next = 0;
+};
+
+void CommandTransport::sendInOrder(std::vector<std::shared_ptr<const Message>> requests) const {
+  if (requests.empty()) return;
+  if (!client_) {
+    platform::runGuarded([&] {
+      for (const auto& request : requests) {
+        if (!request) throw std::invalid_argument("No command to send");
+        generated::CommandRequest command;
+        setCommandMember(command, *request);
+        // A dropped command is a failed one: what depends on it stays here.
+        if (!handle_.sendCommand(command)) return;
+      }
+    });
+    return;
+  }
+  std::shared_ptr<OrderedCommands> state;
+  platform::runGuarded([&] {
+    state = std::make_shared<OrderedCommands>(OrderedCommands{shared_from_this(), std::move(requests), 0});
+  });
+  if (state) sendRemaining(state);
+}
+
+void CommandTransport::sendRemaining(const std::shared_ptr<OrderedCommands>& state) {
+  if (state->next >= state->requests.size()) return;
+  const auto request = state->requests[state->next++];
+  platform::runGuarded([&] {
+    if (!request) throw std::invalid_argument("No command to send");
+    state->transport->sendOverGrpc(*request, [state] { sendRemaining(state); });
+  });
+}
+
+void CommandTransport::sendOverGrpc(const Message& request, std::function<void()> onSuccess) const {
   if (const auto* method = serviceMethodFor(request.GetDescriptor())) {
     if (method->kind == GrpcCallKind::serverStreaming)
       throw std::invalid_argument(request.GetDescriptor()->name() + " opens a stream; subscribe instead");
     if (!method->isCommand())
       throw std::invalid_argument(request.GetDescriptor()->name() + " is a query, not a command");
-    client_->sendCommand(method->name, request);
+    client_->sendCommand(method->name, request, std::move(onSuccess));
     return;
   }
-  // Embedded-only commands have no gRPC method; over gRPC they are not sent.
+  // Embedded-only commands have no gRPC method; over gRPC they are not sent, and nothing waits for them.
   if (!memberOfType(generated::CommandRequest::descriptor(), request.GetDescriptor()))
     throw std::invalid_argument(request.GetDescriptor()->name() + " is no command of the host API");
+  if (onSuccess) onSuccess();
 }
 
 std::shared_ptr<QueryTransport> QueryTransport::grpc(std::shared_ptr<VornakitServiceClient> client) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/future.h"
 
@@ -49,8 +50,9 @@ struct EmbeddedHostHandle {
   std::uint32_t instanceId = 0;
   friend bool operator==(const EmbeddedHostHandle&, const EmbeddedHostHandle&) = default;
 
-  // Wraps `command` into a Request with the instance id and hands it to the bridge.
-  void sendCommand(const generated::CommandRequest& command) const;
+  // Wraps `command` into a Request with the instance id and hands it to the bridge. True when the
+  // host was handed it.
+  bool sendCommand(const generated::CommandRequest& command) const;
   void sendQuery(std::uint32_t queryId, const generated::Query& query) const;
 };
 
@@ -104,7 +106,7 @@ class HostQueryError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class CommandTransport {
+class CommandTransport : public std::enable_shared_from_this<CommandTransport> {
  public:
   static std::shared_ptr<CommandTransport> grpc(std::shared_ptr<VornakitServiceClient> client);
   static std::shared_ptr<CommandTransport> embedded(EmbeddedHostHandle handle);
@@ -118,8 +120,17 @@ class CommandTransport {
   // error reporter.
   void send(const google::protobuf::Message& request) const;
 
+  // Sends commands that depend on each other one after the other: each leaves once the one before it
+  // has completed, none after one that failed (the failure reaches the error reporter as with
+  // send()). Two gRPC calls may otherwise reach the host in either order; embedded sending is
+  // synchronous, so there they leave at once, in order.
+  void sendInOrder(std::vector<std::shared_ptr<const google::protobuf::Message>> requests) const;
+
  private:
-  void sendOverGrpc(const google::protobuf::Message& request) const;
+  // `onSuccess` runs once the host has answered the call without an error.
+  void sendOverGrpc(const google::protobuf::Message& request, std::function<void()> onSuccess = {}) const;
+  struct OrderedCommands;
+  static void sendRemaining(const std::shared_ptr<OrderedCommands>& state);
   CommandTransport(std::shared_ptr<VornakitServiceClient> client, EmbeddedHostHandle handle)
       : client_(std::move(client)), handle_(handle) {}
   std::shared_ptr<VornakitServiceClient> client_;

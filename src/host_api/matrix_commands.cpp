@@ -42,11 +42,23 @@ void triggerMatrix(const HostCommandContext& context, generated::TriggerMatrixAc
   context.send(triggerMatrixRequest(context.matrixId, action));
 }
 
-void triggerSlot(const HostCommandContext& context, model::SlotAddress slot, generated::TriggerSlotAction action) {
-  context.send(triggerSlotRequest(fullSlotAddress(context.matrixId, slot.columnIndex, slot.rowIndex), action));
+void triggerMatrixInOrder(const HostCommandContext& context,
+                          const std::vector<generated::TriggerMatrixAction>& actions) {
+  std::vector<std::shared_ptr<const google::protobuf::Message>> requests;
+  for (const auto action : actions)
+    requests.push_back(
+        std::make_shared<generated::TriggerMatrixRequest>(triggerMatrixRequest(context.matrixId, action)));
+  context.sendInOrder(std::move(requests));
 }
 
-void triggerClip(const HostCommandContext& context, const ClipAddress& clip, generated::TriggerClipAction action) {
+void triggerSlot(const HostCommandContext& context, model::SlotAddress slot,
+                 generated::TriggerSlotAction action) {
+  context.send(
+      triggerSlotRequest(fullSlotAddress(context.matrixId, slot.columnIndex, slot.rowIndex), action));
+}
+
+void triggerClip(const HostCommandContext& context, const ClipAddress& clip,
+                 generated::TriggerClipAction action) {
   context.send(triggerClipRequest(
       fullClipAddress(context.matrixId, clip.slot.columnIndex, clip.slot.rowIndex, clip.clipIndex), action));
 }
@@ -56,7 +68,8 @@ void triggerColumn(const HostCommandContext& context, std::int64_t columnIndex,
   context.send(triggerColumnRequest(fullColumnAddress(context.matrixId, columnIndex), action));
 }
 
-void triggerRow(const HostCommandContext& context, std::int64_t rowIndex, generated::TriggerRowAction action) {
+void triggerRow(const HostCommandContext& context, std::int64_t rowIndex,
+                generated::TriggerRowAction action) {
   context.send(triggerRowRequest(fullRowAddress(context.matrixId, rowIndex), action));
 }
 

@@ -49,8 +49,13 @@ void setTrackName(const HostCommandContext& context, const std::string& trackId,
 void importFiles(const HostCommandContext& context, model::SlotAddress slot,
                  const std::vector<std::string>& files);
 void triggerMatrix(const HostCommandContext& context, generated::TriggerMatrixAction action);
-void triggerSlot(const HostCommandContext& context, model::SlotAddress slot, generated::TriggerSlotAction action);
-void triggerClip(const HostCommandContext& context, const ClipAddress& clip, generated::TriggerClipAction action);
+// TriggerMatrix for each action, each once the one before has completed; none after a failure.
+void triggerMatrixInOrder(const HostCommandContext& context,
+                          const std::vector<generated::TriggerMatrixAction>& actions);
+void triggerSlot(const HostCommandContext& context, model::SlotAddress slot,
+                 generated::TriggerSlotAction action);
+void triggerClip(const HostCommandContext& context, const ClipAddress& clip,
+                 generated::TriggerClipAction action);
 void triggerColumn(const HostCommandContext& context, std::int64_t columnIndex,
                    generated::TriggerColumnAction action);
 void triggerRow(const HostCommandContext& context, std::int64_t rowIndex, generated::TriggerRowAction action);

@@ -23,10 +23,14 @@ std::string methodNameOf(const google::protobuf::Message& request) {
 VornakitServiceClient::VornakitServiceClient(std::shared_ptr<GrpcChannel> channel)
     : channel_(std::move(channel)) {}
 
-void VornakitServiceClient::sendCommand(std::string_view method, const google::protobuf::Message& request) {
+void VornakitServiceClient::sendCommand(std::string_view method, const google::protobuf::Message& request,
+                                        std::function<void()> onSuccess) {
   channel_->callUnary(methodPath(method), request.SerializeAsString(), /*waitForReady=*/false,
-                      [](GrpcCallResult result) {
-                        if (result.ok()) return;
+                      [onSuccess = std::move(onSuccess)](GrpcCallResult result) {
+                        if (result.ok()) {
+                          if (onSuccess) platform::runGuarded(onSuccess);
+                          return;
+                        }
                         platform::reportError(
                             std::make_exception_ptr(GrpcStatusError(result.code, std::move(result.message))));
                       });

@@ -1,11 +1,9 @@
-# The shell's second part: the clip-launcher gate, the app settings page, the small dialogs and the
-# side pane.
+# The shell's second part: the clip-launcher gate, the app settings page and the side pane.
 vornakit_test(app_shell_2_test QT
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/shell_2/main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_2/settings_content_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_2/settings_page_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/shell_2/small_dialogs_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_2/gate_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_2/side_pane_test.cpp
   LIBS vornakit_app vornakit_test_support Qt6::Widgets Qt6::DBus Qt6::Test)

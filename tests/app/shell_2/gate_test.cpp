@@ -1,6 +1,6 @@
 // The clip-launcher gate against the test host: "Checking if matrix exists..." until the host says,
 // then the create prompt (whose button asks the host for a matrix) or the matrix page; the services
-// live as long as the gate. And the sequence picker button of the toolbar.
+// live as long as the gate.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -173,44 +173,6 @@ TEST(ClipLauncherGate, ContributesToTheTitleBarWhileShown) {
   auto last = std::make_unique<ClipLauncherGateView>(*env, *container, "1");
   container.reset();
   last.reset();
-}
-
-model::MatrixSequence sequence(const char* id, std::optional<std::string> name, const char* createdAt) {
-  model::MatrixSequence s;
-  s.id = id;
-  s.info.name = std::move(name);
-  s.info.createdAt = createdAt;
-  return s;
-}
-
-TEST(SequencePicker, LabelIsTheNameElseTheCreationTimeElseADash) {
-  model::MatrixSequencer sequencer;
-  sequencer.sequences = {sequence("a", "Verse run", "2026-01-02 10:00"),
-                         sequence("b", std::nullopt, "2026-01-03 11:30")};
-  EXPECT_EQ(sequencePickerLabel(sequencer, std::string("a")), "Verse run");
-  EXPECT_EQ(sequencePickerLabel(sequencer, std::string("b")), "2026-01-03 11:30");
-  EXPECT_EQ(sequencePickerLabel(sequencer, std::nullopt), "-");
-  EXPECT_EQ(sequencePickerLabel(sequencer, std::string("removed")), "-");
-}
-
-TEST(SequencePicker, FollowsTheSequencerAndOpensTheSequencesDialog) {
-  platform::ProviderContainer container;
-  model::MatrixSequencer sequencer;
-  sequencer.sequences = {sequence("a", "Verse run", "t")};
-  container.set(host_api::matrixSequencerProvider, sequencer);
-  auto env = ui_kit::UiEnvironment::forTests();
-  QWidget window;
-  auto* button = new SequencePickerButton(*env, container, std::string("a"), &window);
-  window.show();
-  EXPECT_EQ(button->text(), "Verse run");
-  container.set(host_api::matrixSequencerProvider, model::MatrixSequencer{});
-  EXPECT_EQ(button->text(), "-");
-  QTest::mouseClick(button, Qt::LeftButton);
-  auto* dialog = dynamic_cast<ui_kit::DialogPanel*>(button->dialog());
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(dialog->windowTitle(), "Sequences");
-  EXPECT_EQ(dialog->width(), 500);
-  dialog->reject();
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ namespace vornakit::host_api {
 class MatrixGrid;
 }  // namespace vornakit::host_api
 
-namespace vornakit::app {
+namespace vornakit::matrix {
 
 // The operating system's file chooser; tests put their own in its provider.
 class FileChooser {
@@ -102,7 +102,7 @@ struct ArrangementWritingOption {
   QString value;
   QString label;
   ui_kit::HelpItem help;
-  // Sent one after the other.
+  // Each sent once the one before has completed.
   std::vector<generated::TriggerMatrixAction> actions;
 };
 // "Replace", "Merge at cursor", "Append".
@@ -111,4 +111,4 @@ const std::vector<ArrangementWritingOption>& arrangementWritingOptions();
 // Writes at the start when the arrangement is clean; otherwise asks how to treat the existing items.
 void writeSequenceToArrangement(const SmallDialogContext& context);
 
-}  // namespace vornakit::app
+}  // namespace vornakit::matrix

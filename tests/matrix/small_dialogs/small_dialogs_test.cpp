@@ -1,6 +1,5 @@
 // The rename, import and arrangement dialogs: what they show, the one command each sends with the
 // entered value, and nothing at all when the user cancels.
-#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -8,7 +7,6 @@
 #include <QTest>
 
 #include "app/shell_1/shell_test_support.h"
-#include "app/small_dialogs.h"
 #include "generated/commands.pb.h"
 #include "generated/envelope.pb.h"
 #include "generated/queries.pb.h"
@@ -16,6 +14,7 @@
 #include "host_api/matrix_grid.h"
 #include "host_api/service_providers.h"
 #include "host_api/track_state_registry.h"
+#include "matrix/small_dialogs.h"
 #include "model/json_io.h"
 #include "support/demo_host.h"
 #include "support/embedded_test_host.h"
@@ -23,8 +22,15 @@
 #include "ui_kit/settings_rows.h"
 #include "ui_kit/small_views.h"
 
-namespace vornakit::app::testing {
+namespace vornakit::matrix::testing {
 namespace {
+
+using app::testing::ErrorCapture;
+using app::testing::grpcTo;
+using app::testing::openDialogs;
+using app::testing::pumpFor;
+using app::testing::saveScreenshot;
+using app::testing::waitUntil;
 
 constexpr std::uint32_t kMatrixId = 5;
 
@@ -360,12 +366,8 @@ TEST_F(SmallDialogsTest, AnArrangementWithItemsAsksHowToWriteIt) {
       ASSERT_TRUE(waitUntil([&] { return host.callCount("TriggerMatrix") >= c.actions.size(); }));
     }
     pumpFor(std::chrono::milliseconds(150));
-    // Separate unary calls carry no order on the wire: the host may see them in either order.
-    auto actions = matrixActions(host);
-    auto expected = c.actions;
-    std::sort(actions.begin(), actions.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(actions, expected);
+    // "Replace" writes only once the clean-up has been answered: the host sees them in this order.
+    EXPECT_EQ(matrixActions(host), c.actions);
     EXPECT_TRUE(openDialogs<ui_kit::ChoiceDialog>().empty());
   }
 }
@@ -462,4 +464,4 @@ TEST(SmallDialogsDemo, ScreenshotOfTheRenameDialog) {
 }
 
 }  // namespace
-}  // namespace vornakit::app::testing
+}  // namespace vornakit::matrix::testing

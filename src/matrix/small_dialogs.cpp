@@ -1,4 +1,4 @@
-#include "app/small_dialogs.h"
+#include "matrix/small_dialogs.h"
 
 #include <QFileDialog>
 
@@ -9,7 +9,7 @@
 #include "platform/error_sink.h"
 #include "ui_kit/settings_rows.h"
 
-namespace vornakit::app {
+namespace vornakit::matrix {
 namespace {
 
 QString textOf(const std::optional<std::string>& text) {
@@ -231,11 +231,12 @@ void writeSequenceToArrangement(const SmallDialogContext& context) {
                      container, [&container](const QString& value) {
                        for (const auto& option : arrangementWritingOptions()) {
                          if (option.value != value) continue;
-                         const auto commands = host_api::matrixCommandContext(container);
-                         for (const auto action : option.actions) host_api::triggerMatrix(commands, action);
+                         // "Replace" writes only after the clean-up has gone through.
+                         host_api::triggerMatrixInOrder(host_api::matrixCommandContext(container),
+                                                        option.actions);
                        }
                      });
       });
 }
 
-}  // namespace vornakit::app
+}  // namespace vornakit::matrix

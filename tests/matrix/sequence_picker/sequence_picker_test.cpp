@@ -1,0 +1,60 @@
+// The toolbar's sequence picker: its label, following the sequencer, and the "Sequences" dialog.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include "host_api/matrix_state.h"
+#include "matrix/sequence_picker_button.h"
+#include "ui_kit/small_views.h"
+
+namespace vornakit::matrix::testing {
+namespace {
+
+model::MatrixSequence sequence(const char* id, std::optional<std::string> name, const char* createdAt) {
+  model::MatrixSequence s;
+  s.id = id;
+  s.info.name = std::move(name);
+  s.info.createdAt = createdAt;
+  return s;
+}
+
+TEST(SequencePicker, LabelIsTheNameElseTheCreationTimeElseADash) {
+  model::MatrixSequencer sequencer;
+  sequencer.sequences = {sequence("a", "Verse run", "2026-01-02 10:00"),
+                         sequence("b", std::nullopt, "2026-01-03 11:30")};
+  EXPECT_EQ(sequencePickerLabel(sequencer, std::string("a")), "Verse run");
+  EXPECT_EQ(sequencePickerLabel(sequencer, std::string("b")), "2026-01-03 11:30");
+  EXPECT_EQ(sequencePickerLabel(sequencer, std::nullopt), "-");
+  EXPECT_EQ(sequencePickerLabel(sequencer, std::string("removed")), "-");
+}
+
+TEST(SequencePicker, FollowsTheSequencerAndOpensTheSequencesDialog) {
+  platform::ProviderContainer container;
+  model::MatrixSequencer sequencer;
+  sequencer.sequences = {sequence("a", "Verse run", "t")};
+  container.set(host_api::matrixSequencerProvider, sequencer);
+  auto env = ui_kit::UiEnvironment::forTests();
+  QWidget window;
+  QPointer<QLabel> list;
+  auto* button = new SequencePickerButton(
+      *env, container, std::string("a"), [&] { return list = new QLabel(QStringLiteral("list")); }, &window);
+  window.show();
+  EXPECT_EQ(button->text(), "Verse run");
+  container.set(host_api::matrixSequencerProvider, model::MatrixSequencer{});
+  EXPECT_EQ(button->text(), "-");
+  QTest::mouseClick(button, Qt::LeftButton);
+  auto* dialog = dynamic_cast<ui_kit::DialogPanel*>(button->dialog());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "Sequences");
+  EXPECT_EQ(dialog->width(), 500);
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(dialog->isAncestorOf(list));
+  // A second click while it is open opens no second dialog.
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(button->dialog(), dialog);
+  dialog->reject();
+}
+
+}  // namespace
+}  // namespace vornakit::matrix::testing
