@@ -164,8 +164,12 @@ MenuButton::MenuButton(UiEnvironment& env, IconTextButtonConfig config, std::vec
       entries_(std::move(entries)) {}
 
 QMenu* MenuButton::buildMenu(QWidget* parent) {
+  return buildEntryMenu(environment(), entries_, parent);
+}
+
+QMenu* buildEntryMenu(UiEnvironment& environment, const std::vector<MenuEntry>& entries, QWidget* parent) {
   auto* menu = new QMenu(parent);
-  UiEnvironment* env = &environment();
+  UiEnvironment* env = &environment;
   // The help of the entry under the pointer, published while the menu is open.
   auto published = std::make_shared<std::optional<HelpItem>>();
   auto publish = [env, published](const std::optional<HelpItem>& item) {
@@ -173,7 +177,7 @@ QMenu* MenuButton::buildMenu(QWidget* parent) {
     *published = item;
     if (item) env->publishHoveredHelp(item, true);
   };
-  for (const MenuEntry& entry : entries_) {
+  for (const MenuEntry& entry : entries) {
     QAction* action = menu->addAction(entry.label);
     if (entry.checked) {
       action->setCheckable(true);

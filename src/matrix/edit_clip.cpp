@@ -1,0 +1,19 @@
+#include "matrix/edit_clip.h"
+
+#include "generated/commands.pb.h"
+#include "host_api/matrix_commands.h"
+#include "host_api/matrix_state.h"
+
+namespace vornakit::matrix {
+
+void editClip(platform::ProviderContainer& container, const host_api::ClipAddress& address,
+              const model::Clip& clip) {
+  if (std::holds_alternative<model::Source::MidiChunk>(clip.source.variant)) {
+    host_api::triggerClip(host_api::matrixCommandContext(container), address,
+                          generated::TRIGGER_CLIP_ACTION_EDIT);
+    return;
+  }
+  container.set(host_api::editedClipIdProvider, std::optional<std::string>(clip.id));
+}
+
+}  // namespace vornakit::matrix
