@@ -89,7 +89,16 @@ ui_kit::HelpItem clipChipHelp() {
 
 ClipChip::ClipChip(ui_kit::UiEnvironment& env, platform::ProviderContainer& container, ClipChipInput input,
                    QWidget* parent)
-    : QWidget(parent), env_(env), container_(container), input_(std::move(input)) {
+    : QWidget(parent),
+      env_(env),
+      container_(container),
+      input_(std::move(input)),
+      taps_(
+          env,
+          [this] {
+            if (input_.onTap) input_.onTap();
+          },
+          [this] { editClip(container_, input_.clip->address, input_.clip->clip.value()); }) {
   if (!input_.clip) throw std::invalid_argument("A clip chip needs a clip");
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::PointingHandCursor);
@@ -198,29 +207,24 @@ void ClipChip::mouseMoveEvent(QMouseEvent* event) {
   if ((event->position().toPoint() - *pressedAt_).manhattanLength() < QApplication::startDragDistance())
     return;
   pressedAt_.reset();
+  taps_.cancel();
   startDrag();
 }
 
 void ClipChip::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const bool wasPressed = pressedAt_.has_value();
+  // No tap after a drag, or for a release away from the chip.
+  const bool pressed = pressedAt_.has_value();
   pressedAt_.reset();
-  if (swallowRelease_) {
-    swallowRelease_ = false;
-    return;
-  }
-  if (!wasPressed || !rect().contains(event->position().toPoint())) return;
-  // A double click arrives as press, release, double-click, release: the pick waits for it.
-  pendingTap_ = env_.clock().schedule(std::chrono::milliseconds(QApplication::doubleClickInterval()), [this] {
-    if (input_.onTap) input_.onTap();
-  });
+  if (!pressed || !rect().contains(event->position().toPoint())) return;
+  taps_.released();
 }
 
 void ClipChip::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  pendingTap_.reset();
-  swallowRelease_ = true;
-  editClip(container_, input_.clip->address, input_.clip->clip.value());
+  // The second press of a double click: its release ends the gesture.
+  pressedAt_ = event->position().toPoint();
+  taps_.doubleClicked();
 }
 
 void ClipChip::contextMenuEvent(QContextMenuEvent* event) {

@@ -22,6 +22,7 @@
 #include "platform/subscription.h"
 #include "ui_kit/cell_frame.h"
 #include "ui_kit/icon_text_button.h"
+#include "ui_kit/tap_gesture.h"
 #include "ui_kit/ui_environment.h"
 
 class QMimeData;
@@ -86,9 +87,8 @@ class ClipChip : public QWidget {
   platform::ProviderContainer& container_;
   ClipChipInput input_;
   bool hovered_ = false;
-  bool swallowRelease_ = false;
   std::optional<QPoint> pressedAt_;
-  platform::Subscription pendingTap_;
+  ui_kit::TapGesture taps_;
   std::vector<platform::Subscription> watches_;
 };
 

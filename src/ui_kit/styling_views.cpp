@@ -175,8 +175,7 @@ OutlinedSelectableTile::OutlinedSelectableTile(UiEnvironment& env, bool selected
     : QWidget(parent),
       env_(env),
       selected_(selected),
-      onTap_(std::move(onTap)),
-      onDoubleTap_(std::move(onDoubleTap)),
+      taps_(env, std::move(onTap), std::move(onDoubleTap)),
       scale_(env.clock(), kScaleAnimation, selected ? 1.1 : 1.0, [this] {
         placeChild();
         update();
@@ -247,25 +246,12 @@ void OutlinedSelectableTile::leaveEvent(QEvent* event) {
 
 void OutlinedSelectableTile::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  if (swallowRelease_) {
-    swallowRelease_ = false;
-    return;
-  }
-  if (!onDoubleTap_) {
-    if (onTap_) onTap_();
-    return;
-  }
-  // A double click arrives as press, release, double-click, release: wait before taking it as a tap.
-  pendingTap_ = env_.clock().schedule(std::chrono::milliseconds(QApplication::doubleClickInterval()), [this] {
-    if (onTap_) onTap_();
-  });
+  taps_.released();
 }
 
 void OutlinedSelectableTile::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  pendingTap_.reset();
-  swallowRelease_ = true;
-  if (onDoubleTap_) onDoubleTap_();
+  taps_.doubleClicked();
 }
 
 HoverCloseButton::HoverCloseButton(UiEnvironment& env,

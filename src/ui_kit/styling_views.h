@@ -11,6 +11,7 @@
 
 #include "platform/observable_value.h"
 #include "platform/subscription.h"
+#include "ui_kit/tap_gesture.h"
 #include "ui_kit/ui_environment.h"
 #include "ui_kit/value_animation.h"
 
@@ -109,12 +110,9 @@ class OutlinedSelectableTile : public QWidget {
   UiEnvironment& env_;
   bool selected_;
   bool hovered_ = false;
-  std::function<void()> onTap_;
-  std::function<void()> onDoubleTap_;
+  TapGesture taps_;
   QWidget* child_ = nullptr;
   ValueAnimation scale_;
-  platform::Subscription pendingTap_;
-  bool swallowRelease_ = false;
 };
 
 // A close icon that fades in while the pointer is over its hover area (the parent by default); pressing it

@@ -163,6 +163,7 @@ class ClipChipTest : public ::testing::Test {
     QTest::mousePress(target, Qt::LeftButton);
     QTest::mouseRelease(target, Qt::LeftButton);
     QTest::mouseDClick(target, Qt::LeftButton);
+    QTest::mouseRelease(target, Qt::LeftButton);
   }
 
   test::TestHost host;
@@ -210,12 +211,30 @@ TEST_F(ClipChipTest, ADoubleClickEditsByTheKindOfSourceAndDropsThePendingPick) {
 
 TEST_F(ClipChipTest, AClickPicksOnceTheDoubleClickIntervalHasPassed) {
   auto* view = chip(entry(0, clip("a", "A")), true);
+  const auto wait = [&] {
+    clock().advance(std::chrono::milliseconds(QApplication::doubleClickInterval() + 10));
+  };
   QTest::mouseClick(view, Qt::LeftButton);
   EXPECT_EQ(taps, 0);
-  clock().advance(std::chrono::milliseconds(QApplication::doubleClickInterval() + 10));
+  wait();
   EXPECT_EQ(taps, 1);
   EXPECT_TRUE(sentNames().empty());
   EXPECT_EQ(container->read(host_api::editedClipIdProvider), std::nullopt);
+  // A click after a double click picks again.
+  doubleClick(view);
+  wait();
+  EXPECT_EQ(container->read(host_api::editedClipIdProvider), "a");
+  QTest::mouseClick(view, Qt::LeftButton);
+  wait();
+  EXPECT_EQ(taps, 2);
+  // A drag picks nothing (offscreen, the drag ends at once).
+  QTest::mousePress(view, Qt::LeftButton, {}, QPoint(5, 5));
+  QMouseEvent move(QEvent::MouseMove, QPointF(5 + QApplication::startDragDistance() + 5, 5),
+                   view->mapToGlobal(QPointF(30, 5)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view, &move);
+  QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(30, 5));
+  wait();
+  EXPECT_EQ(taps, 2);
 }
 
 TEST_F(ClipChipTest, TheMenuRemovesAnyClipAndPromotesAllButThePrimary) {
