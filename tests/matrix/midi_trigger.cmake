@@ -5,4 +5,5 @@ vornakit_test(matrix_midi_trigger_test QT
     ${PROJECT_SOURCE_DIR}/tests/support/widget_test_main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/support/command_host_rig.cpp
     ${CMAKE_CURRENT_LIST_DIR}/midi_trigger/midi_trigger_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/midi_trigger/cell_trigger_test.cpp
   LIBS vornakit_matrix vornakit_test_support Qt6::Test)
