@@ -26,8 +26,9 @@ CellTriggerButton::CellTriggerButton(ui_kit::UiEnvironment& env, CellTriggerButt
 }
 
 void CellTriggerButton::setConfig(CellTriggerButtonConfig config) {
+  // A press waiting out the double-click interval survives the owner's rebuilds (the host's next play
+  // state): it runs the action that was shown when the user pressed.
   config_ = std::move(config);
-  pendingPress_.reset();
   ui_kit::setHelpItemOf(env_, this, config_.helpItem);
   resubscribe();
   updateGeometry();
@@ -35,13 +36,22 @@ void CellTriggerButton::setConfig(CellTriggerButtonConfig config) {
 }
 
 void CellTriggerButton::resubscribe() {
-  phaseWatch_.reset();
   const auto animation = cellTriggerAnimation(config_.state);
-  if (animation == CellTriggerAnimation::none || env_.stillDisplay.value()) {
+  PhaseSource source = PhaseSource::none;
+  if (animation != CellTriggerAnimation::none && !env_.stillDisplay.value())
+    source = cellTriggerUsesBlinkClock(animation, config_.phase != nullptr) ? PhaseSource::blinkClock
+                                                                            : PhaseSource::own;
+  // The same source keeps its phase running: leaving the blink clock, even for a moment, could stop it
+  // and restart every icon's blinking from the top.
+  if (source == phaseSource_ && (source != PhaseSource::own || config_.phase == watchedPhase_)) return;
+  phaseSource_ = source;
+  watchedPhase_ = source == PhaseSource::own ? config_.phase : nullptr;
+  phaseWatch_.reset();
+  if (source == PhaseSource::none) {
     setPhase(1.0);
     return;
   }
-  if (cellTriggerUsesBlinkClock(animation, config_.phase != nullptr)) {
+  if (source == PhaseSource::blinkClock) {
     setPhase(1.0);
     phaseWatch_ = env_.blinkClock().listen([this](double phase) { setPhase(phase); });
   } else {
@@ -106,7 +116,7 @@ void CellTriggerButton::mouseReleaseEvent(QMouseEvent* event) {
   if (config_.pressOnPointerDown || !rect().contains(event->position().toPoint())) return;
   if (!config_.onDoublePress) return run(config_.onPress);
   const auto interval = std::chrono::milliseconds(QApplication::doubleClickInterval());
-  pendingPress_ = env_.clock().schedule(interval, [this] { run(config_.onPress); });
+  pendingPress_ = env_.clock().schedule(interval, [press = config_.onPress] { run(press); });
 }
 
 void CellTriggerButton::mouseDoubleClickEvent(QMouseEvent* event) {

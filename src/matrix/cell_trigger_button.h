@@ -56,8 +56,12 @@ class CellTriggerButton : public QWidget {
   void setPhase(double phase);
   static void run(const std::function<void()>& action);
 
+  enum class PhaseSource { none, blinkClock, own };
+
   ui_kit::UiEnvironment& env_;
   CellTriggerButtonConfig config_;
+  PhaseSource phaseSource_ = PhaseSource::none;
+  ui_kit::PhaseStream* watchedPhase_ = nullptr;
   double phase_ = 1.0;
   bool releaseEndsDoubleClick_ = false;
   platform::Subscription pendingPress_;

@@ -28,11 +28,12 @@ MidiTriggerText describeMidiSource(const model::SimpleSource& source) {
             QStringLiteral("something more complicated than a key (see Knobwire for details)")};
   }
   const std::int64_t key = note->value.number;
-  const std::int64_t index = key - 12 * floorDiv(key, 12);
+  const std::int64_t index = (key % 12 + 12) % 12;
   const QString shortText = QString::fromLatin1(kNoteNames[static_cast<std::size_t>(index)]) +
                             QString::number(floorDiv(key, 12) - 1);
-  return {shortText, QStringLiteral("key ") + shortText + QStringLiteral(" on channel ") +
-                         QString::number(note->value.channel + 1)};
+  // Shown from 1; computed in floating point so that no channel the host sends can overflow.
+  const QString channel = QString::number(static_cast<double>(note->value.channel) + 1, 'f', 0);
+  return {shortText, QStringLiteral("key ") + shortText + QStringLiteral(" on channel ") + channel};
 }
 
 MappingsByTarget mappingsByTarget(const model::SimpleMappingContainer& container) {

@@ -132,6 +132,25 @@ TEST_F(CellTriggerButtons, WithADoublePressASinglePressWaitsAndADoubleClickDrops
   EXPECT_EQ(fired, std::vector<std::string>{"double"});
 }
 
+TEST_F(CellTriggerButtons, AWaitingPressSurvivesARebuildAndRunsWhatWasShown) {
+  auto b = button({.onPress = record("play"), .onDoublePress = record("panic")});
+  click(b.get());
+  // The host reports the slot playing before the interval is out: the button now stops.
+  b->setConfig(
+      {.onPress = record("stop"), .onDoublePress = record("panic"), .state = CellTriggerState::active});
+  clock().advance(interval() + milliseconds(1));
+  EXPECT_EQ(fired, std::vector<std::string>{"play"});
+  // A double click completed after a rebuild still drops the waiting press.
+  fired.clear();
+  click(b.get());
+  b->setConfig(
+      {.onPress = record("stop"), .onDoublePress = record("panic"), .state = CellTriggerState::active});
+  sendMouse(b.get(), QEvent::MouseButtonDblClick);
+  sendMouse(b.get(), QEvent::MouseButtonRelease);
+  clock().advance(interval() * 2);
+  EXPECT_EQ(fired, std::vector<std::string>{"panic"});
+}
+
 TEST_F(CellTriggerButtons, WithoutADoublePressEachPressActsAtOnce) {
   auto b = button({.onPress = record("press")});
   click(b.get());
@@ -193,6 +212,12 @@ TEST_F(CellTriggerButtons, BlinkAtTheirAnimationsPhase) {
   EXPECT_LT(b->iconOpacity(), 0.99);
   beat.set(0.0);
   EXPECT_EQ(b->phase(), phase);
+  // A rebuild in the same state keeps the blink running where it was.
+  b->setConfig(
+      {.content = {.icon = ui_kit::Icon::stop}, .state = CellTriggerState::scheduled, .accent = false});
+  EXPECT_EQ(b->phase(), phase);
+  clock().advance(milliseconds(100));
+  EXPECT_GT(b->phase(), phase);
 
   // Drawn still: no blinking, and the clock may stop.
   env->stillDisplay.set(true);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ TEST(DescribeMidiSource, NamesTheKeyByNoteAndOctaveAndTheChannelFromOne) {
       // Out of range from the host: still a note name, never an index past the table.
       {note(0, -1), "B-2", "key B-2 on channel 1"},
       {note(0, 200), "G#15", "key G#15 on channel 1"},
+      {note(-1, std::numeric_limits<std::int64_t>::min()), "E-768614336404564652",
+       "key E-768614336404564652 on channel 0"},
       {{model::SimpleSource::MoreComplicated{}},
        "*",
        "something more complicated than a key (see Knobwire for details)"},
