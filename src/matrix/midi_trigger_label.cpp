@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QPainter>
 
 #include "ui_kit/help_attach.h"
 
@@ -14,23 +12,24 @@ namespace vornakit::matrix {
 MidiTriggerLabel::MidiTriggerLabel(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
                                    model::SimpleMappingTarget target, MidiTriggerActions actions,
                                    QWidget* parent)
-    : QWidget(parent),
+    : QLabel(parent),
       env_(env),
       container_(container),
       target_(std::move(target)),
       actions_(std::move(actions)) {
   setCursor(Qt::PointingHandCursor);
-  lookWatch_ = env_.watchLook([this] {
-    updateGeometry();
-    update();
-  });
+  setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignCenter);
+  setWordWrap(false);
+  const auto applyLook = [this] {
+    setFont(env_.font(env_.currentTheme().text.smallLabel));
+    const int margin = static_cast<int>(std::lround(env_.scaled(2)));
+    setContentsMargins(margin, 0, margin, 0);
+  };
+  applyLook();
+  lookWatch_ = env_.watchLook(applyLook);
   watcher_.watch(container_, mappingsByTargetProvider);
   refresh();
-}
-
-void MidiTriggerLabel::setTextColor(std::optional<QColor> color) {
-  textColor_ = color;
-  update();
 }
 
 void MidiTriggerLabel::refresh() {
@@ -38,35 +37,23 @@ void MidiTriggerLabel::refresh() {
   const auto* mapping = mappingOf(mappings, target_);
   mapping_ = mapping ? std::optional(*mapping) : std::nullopt;
   const QString text = midiTriggerLabelText(mapping);
-  if (text != text_) {
-    text_ = text;
-    updateGeometry();
-    update();
-  }
+  if (text != QLabel::text()) setText(text);
   ui_kit::setHelpItemOf(env_, this, helpItem());
 }
 
-QSize MidiTriggerLabel::sizeHint() const {
-  const QFontMetricsF metrics(env_.font(env_.currentTheme().text.smallLabel));
-  return QSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(text_) + env_.scaled(4))),
-               static_cast<int>(std::ceil(metrics.height())));
-}
-
-void MidiTriggerLabel::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  const auto& theme = env_.currentTheme();
-  painter.setFont(env_.font(theme.text.smallLabel));
-  painter.setPen(textColor_.value_or(theme.colors.onSurface));
-  painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text_);
-}
-
 void MidiTriggerLabel::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  if (event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
   event->accept();
   // Qt reports the Command key of macOS as Control, and cannot tell the left key from the right one.
   const auto& action =
       event->modifiers().testFlag(Qt::ControlModifier) ? actions_.remove : actions_.toggleLearn;
   if (action) action();
+}
+
+void MidiTriggerLabel::mouseReleaseEvent(QMouseEvent* event) {
+  // The press was the label's: the cell around it must not take the release for a tap.
+  if (event->button() == Qt::LeftButton) return event->accept();
+  QLabel::mouseReleaseEvent(event);
 }
 
 LearnableControl::LearnableControl(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,

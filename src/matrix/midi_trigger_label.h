@@ -1,10 +1,11 @@
 #pragma once
 // The MIDI-trigger label of a cell or a toolbar control: the key that triggers its target ("-" for
 // none); a press learns a key for it, a press with Ctrl (Cmd on macOS) removes the mapping. The learnable
-// control puts the label beside any control, shown while the MIDI triggers are shown.
+// control puts the label beside any control, shown while the MIDI triggers are shown. The text takes
+// the palette's text colour, so that a cell frame can colour it like its other labels.
 #include <optional>
 
-#include <QColor>
+#include <QLabel>
 #include <QWidget>
 
 #include "matrix/midi_trigger.h"
@@ -14,19 +15,15 @@
 
 namespace vornakit::matrix {
 
-class MidiTriggerLabel : public QWidget {
+class MidiTriggerLabel : public QLabel {
  public:
   MidiTriggerLabel(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
                    model::SimpleMappingTarget target, MidiTriggerActions actions, QWidget* parent = nullptr);
-  QString text() const { return text_; }
   ui_kit::HelpItem helpItem() const { return midiTriggerHelpItem(mapping_ ? &*mapping_ : nullptr); }
-  // The text colour; none: the theme's text colour.
-  void setTextColor(std::optional<QColor> color);
-  QSize sizeHint() const override;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void refresh();
@@ -36,8 +33,6 @@ class MidiTriggerLabel : public QWidget {
   model::SimpleMappingTarget target_;
   MidiTriggerActions actions_;
   std::optional<model::SimpleMapping> mapping_;
-  QString text_ = QStringLiteral("-");
-  std::optional<QColor> textColor_;
   platform::Subscription lookWatch_;
   ui_kit::StateWatcher watcher_{[this] { refresh(); }};
 };

@@ -15,6 +15,7 @@
 #include "matrix/midi_trigger_label.h"
 #include "matrix/support/command_host_rig.h"
 #include "model/json_io.h"
+#include "ui_kit/cell_frame.h"
 
 namespace vornakit::matrix {
 namespace {
@@ -205,6 +206,31 @@ INSTANTIATE_TEST_SUITE_P(BothTransports, MidiTriggerLabels,
                          ::testing::Values(Transport::grpc, Transport::embedded), [](const auto& info) {
                            return std::string(info.param == Transport::grpc ? "Grpc" : "Embedded");
                          });
+
+TEST(MidiTriggerLabelInACell, TheCellFrameColoursItAndAPressOnItIsNoTapOfTheCell) {
+  auto env = ui_kit::UiEnvironment::forTests();
+  auto settings = env->uiSettings();
+  settings.showMappings = true;
+  env->settings.set(settings);
+  platform::ProviderContainer container;
+  int learned = 0, taps = 0;
+  ui_kit::CellFrameConfig config;
+  config.mappingLabel = [&](ui_kit::Brightness) -> QWidget* {
+    return new MidiTriggerLabel(*env, container, columnTarget(0), {[&] { ++learned; }, [] {}});
+  };
+  config.mappingHighlighted = true;  // learning
+  config.onTap = [&] { ++taps; };
+  ui_kit::CellFrame frame(*env, config);
+  frame.resize(160, 40);
+  frame.show();
+  auto* label = dynamic_cast<MidiTriggerLabel*>(frame.mappingView());
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "-");
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+  QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
+  EXPECT_EQ(learned, 1);
+  EXPECT_EQ(taps, 0);
+}
 
 TEST(LearnableControl, ShowsTheLabelBesideItsControlWhileTriggersAreShown) {
   auto env = ui_kit::UiEnvironment::forTests();
