@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -279,6 +280,62 @@ TEST_F(CellTriggerButtons, TheWidgetAndTheGridDrawWithTheSameRoutine) {
   grabbed.fill(cell);
   b->render(&grabbed, QPoint(), QRegion(), QWidget::DrawChildren);
   EXPECT_EQ(grabbed, recording);
+}
+
+// Every look of the button in both themes, on the theme's default cell, a dark and a light cell, saved
+// as $VORNAKIT_TEST_OUTPUT/matrix/cell_trigger_<theme>.png for people to look at. Red shows exactly
+// where a recording slot's button is active or scheduled (drawn at the top of its blink).
+TEST(CellTriggerGallery, RedOnlyWhereARecordingButtonIsActiveOrScheduled) {
+  struct Tile {
+    CellTriggerContent content;
+    CellTriggerState state;
+    bool accent;
+  };
+  const std::vector<Tile> tiles = {
+      {{.icon = ui_kit::Icon::play}, CellTriggerState::inactive, false},
+      {{.icon = ui_kit::Icon::autoPlay}, CellTriggerState::inactive, false},
+      {{.icon = ui_kit::Icon::stop}, CellTriggerState::active, false},
+      {{.icon = ui_kit::Icon::stop}, CellTriggerState::scheduled, false},
+      {{.icon = ui_kit::Icon::record}, CellTriggerState::active, true},
+      {{.icon = ui_kit::Icon::record}, CellTriggerState::scheduled, true},
+      {{.icon = ui_kit::Icon::record}, CellTriggerState::inactive, true},
+      {{.text = QStringLiteral("3")}, CellTriggerState::active, true},
+  };
+  const int side = 40;
+  QString dir = qEnvironmentVariable("VORNAKIT_TEST_OUTPUT", QDir::tempPath()) + "/matrix";
+  QDir().mkpath(dir);
+  for (auto brightness : {Brightness::dark, Brightness::light}) {
+    auto env = ui_kit::UiEnvironment::forTests();
+    env->theme.set(ui_kit::buildSeedTheme(QColor(0x60, 0x7D, 0x8B), brightness));
+    const auto& theme = env->currentTheme();
+    const std::vector<QColor> cells = {theme.cellFallback, QColor(30, 30, 90), QColor(240, 230, 120)};
+    QImage sheet(side * static_cast<int>(tiles.size()), side * static_cast<int>(cells.size()),
+                 QImage::Format_ARGB32);
+    QPainter painter(&sheet);
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+      for (std::size_t column = 0; column < tiles.size(); ++column) {
+        const QRectF rect(static_cast<double>(column) * side, static_cast<double>(row) * side, side, side);
+        painter.fillRect(rect, cells[row]);
+        const auto& t = tiles[column];
+        paintCellTrigger(painter, rect, *env, t.content, t.state, t.accent, cells[row], 0.0);
+      }
+    }
+    painter.end();
+    const QString name = brightness == Brightness::dark ? "dark" : "light";
+    EXPECT_TRUE(sheet.save(dir + "/cell_trigger_" + name + ".png"));
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+      for (std::size_t column = 0; column < tiles.size(); ++column) {
+        const auto& t = tiles[column];
+        SCOPED_TRACE(name.toStdString() + " row " + std::to_string(row) + " tile " + std::to_string(column));
+        const QImage tile =
+            sheet.copy(static_cast<int>(column) * side, static_cast<int>(row) * side, side, side);
+        const bool red = t.content.icon && t.accent && t.state != CellTriggerState::inactive;
+        EXPECT_EQ(pixelsNear(tile, ui_kit::kMappingHighlightRed) > 20, red);
+        // Something is drawn in every tile.
+        EXPECT_LT(pixelsNear(tile, cells[row]), side * side - 20);
+      }
+    }
+  }
 }
 
 }  // namespace
