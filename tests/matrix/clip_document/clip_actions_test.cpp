@@ -1,4 +1,5 @@
-// The clip inspector's quick actions (labels, help, exactly what they send over either transport) and
+// What the clip inspector sends over either transport: its quick actions (labels, help, exact requests)
+// and a field edit as the whole clip document; and
 // the tempo a clip is shown at.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,11 +7,16 @@
 #include <string>
 #include <vector>
 
+#include <google/protobuf/text_format.h>
+
 #include "generated/commands.pb.h"
 #include "generated/matrix_updates.pb.h"
+#include "host_api/matrix_commands.h"
+#include "matrix/clip_edits.h"
 #include "matrix/clip_quick_actions.h"
 #include "matrix/clip_tempo.h"
 #include "matrix/support/command_host_rig.h"
+#include "model/json_io.h"
 
 namespace vornakit::matrix {
 namespace {
@@ -103,10 +109,32 @@ TEST_P(ClipQuickActions, ExistOnlyForClipsKnownToBeMidi) {
   EXPECT_TRUE(rig.takeCommands(0).empty());
 }
 
+class ClipEditsSent : public ClipQuickActions {};
+
+TEST_P(ClipEditsSent, AsTheWholeDocumentWithTheFieldsSetAbsent) {
+  model::Clip clip;
+  clip.id = "c9";
+  clip.name = "Loop";
+  clip.source.variant = model::Source::File{{"/a.wav"}, {}};
+  clip.fixedSection = {.startPos = 1.5, .length = 8.0};
+  clip.midiSettings.destinationChannel = 3;
+  const auto edited = withMidiChannel(withSourceCutLength(clip, std::nullopt), std::nullopt);
+  host_api::setClipData(host_api::matrixCommandContext(rig.container()), kClip, edited);
+
+  generated::SetClipDataRequest expected;
+  ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(kClipAddress, &expected));
+  const std::string document = model::toJsonText(edited);
+  expected.set_data(document);
+  EXPECT_THAT(rig.takeCommands(1), ElementsAre(commandText(expected)));
+  EXPECT_NE(document.find(R"("fixed_section":{"start_pos":1.5,"length":null})"), std::string::npos);
+  EXPECT_NE(document.find(R"("destination_channel":null)"), std::string::npos);
+  EXPECT_NE(document.find(R"("name":"Loop")"), std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothTransports, ClipQuickActions,
-                         ::testing::Values(Transport::grpc, Transport::embedded), [](const auto& info) {
-                           return std::string(info.param == Transport::grpc ? "Grpc" : "Embedded");
-                         });
+                         ::testing::Values(Transport::grpc, Transport::embedded), test::transportTestName);
+INSTANTIATE_TEST_SUITE_P(BothTransports, ClipEditsSent,
+                         ::testing::Values(Transport::grpc, Transport::embedded), test::transportTestName);
 
 TEST(ClipDisplayTempo, TimeHasNoneMidiPlaysAt120AudioAtItsBeatTempo) {
   struct Case {

@@ -203,9 +203,7 @@ TEST_P(MidiTriggerLabels, PressLearnsAndPressWithControlRemovesMappedOrNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTransports, MidiTriggerLabels,
-                         ::testing::Values(Transport::grpc, Transport::embedded), [](const auto& info) {
-                           return std::string(info.param == Transport::grpc ? "Grpc" : "Embedded");
-                         });
+                         ::testing::Values(Transport::grpc, Transport::embedded), test::transportTestName);
 
 TEST(MidiTriggerLabelInACell, TheCellFrameColoursItAndAPressOnItIsNoTapOfTheCell) {
   auto env = ui_kit::UiEnvironment::forTests();

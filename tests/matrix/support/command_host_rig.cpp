@@ -21,12 +21,6 @@ namespace {
 
 namespace pb = google::protobuf;
 
-std::string commandText(const pb::Message& request) {
-  std::string name = request.GetDescriptor()->name();
-  name = name.substr(0, name.size() - std::string("Request").size());
-  return name + ": " + request.ShortDebugString();
-}
-
 std::unique_ptr<pb::Message> newRequest(const std::string& method) {
   const auto* type =
       pb::DescriptorPool::generated_pool()->FindMessageTypeByName("generated." + method + "Request");
@@ -105,6 +99,12 @@ std::vector<std::string> CommandHostRig::takeCommands(std::size_t count) {
     host.clearRequests();
   }
   return out;
+}
+
+std::string commandText(const pb::Message& request) {
+  std::string name = request.GetDescriptor()->name();
+  name = name.substr(0, name.size() - std::string("Request").size());
+  return name + ": " + request.ShortDebugString();
 }
 
 std::string commandText(const std::string& method, const std::string& requestText) {
