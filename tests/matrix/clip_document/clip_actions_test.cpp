@@ -1,6 +1,5 @@
 // What the clip inspector sends over either transport: its quick actions (labels, help, exact requests)
-// and a field edit as the whole clip document; and
-// the tempo a clip is shown at.
+// and a field edit as the whole clip document; and the tempo a clip is shown at.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
