@@ -1,7 +1,7 @@
 #pragma once
 // The quick actions that the clip inspector offers for a MIDI clip: quantize or unquantize its notes,
 // and start or stop a MIDI overdub. Each exists only for a clip whose content info says it is MIDI;
-// its action reads the command context when it runs.
+// its action reads the command context when it runs (the container must outlive it).
 #include <functional>
 #include <optional>
 

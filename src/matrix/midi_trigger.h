@@ -40,7 +40,8 @@ QString midiTriggerLabelText(const model::SimpleMapping* mapping);
 // The label's help: how to learn a key, or which key triggers the target and how to remove it.
 ui_kit::HelpItem midiTriggerHelpItem(const model::SimpleMapping* mapping);
 
-// What the label does for its target; each reads the command context when it runs.
+// What the label does for its target; each reads the command context when it runs (the container must
+// outlive the actions).
 struct MidiTriggerActions {
   std::function<void()> toggleLearn;
   std::function<void()> remove;

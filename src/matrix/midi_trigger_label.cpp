@@ -33,7 +33,7 @@ MidiTriggerLabel::MidiTriggerLabel(ui_kit::UiEnvironment& env, platform::Provide
 }
 
 void MidiTriggerLabel::refresh() {
-  const auto mappings = container_.read(mappingsByTargetProvider);
+  const auto& mappings = container_.read(mappingsByTargetProvider);
   const auto* mapping = mappingOf(mappings, target_);
   mapping_ = mapping ? std::optional(*mapping) : std::nullopt;
   const QString text = midiTriggerLabelText(mapping);
