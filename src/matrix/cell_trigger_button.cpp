@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "ui_kit/blink_clock.h"
 #include "ui_kit/help_attach.h"
@@ -107,7 +108,12 @@ void CellTriggerButton::mousePressEvent(QMouseEvent* event) {
 void CellTriggerButton::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() != Qt::LeftButton) return;
-  run(config_.onRelease);
+  if (config_.onRelease) {
+    // The owner may rebuild the cell, and this button with it, from inside its action.
+    const QPointer<CellTriggerButton> alive(this);
+    run(std::function<void()>(config_.onRelease));
+    if (!alive) return;
+  }
   if (releaseEndsDoubleClick_) {
     // The release that ends a double click is no press of its own.
     releaseEndsDoubleClick_ = false;
