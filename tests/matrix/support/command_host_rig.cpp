@@ -1,0 +1,117 @@
+#include "matrix/support/command_host_rig.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/dynamic_message.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/text_format.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "generated/envelope.pb.h"
+#include "host_api/connection_providers.h"
+#include "host_api/embedded_host_bridge.h"
+#include "support/embedded_test_host.h"
+#include "support/test_host.h"
+
+namespace vornakit::matrix::test {
+namespace {
+
+namespace pb = google::protobuf;
+
+std::unique_ptr<pb::Message> newRequest(const std::string& method) {
+  const auto* type =
+      pb::DescriptorPool::generated_pool()->FindMessageTypeByName("generated." + method + "Request");
+  if (!type) return nullptr;
+  return std::unique_ptr<pb::Message>(pb::MessageFactory::generated_factory()->GetPrototype(type)->New());
+}
+
+}  // namespace
+
+struct CommandHostRig::Hosts {
+  std::unique_ptr<vornakit::test::TestHost> grpc;
+  std::unique_ptr<vornakit::test::EmbeddedTestHost> embedded;
+  platform::Subscription client;
+};
+
+CommandHostRig::CommandHostRig(Transport transport)
+    : transport_(transport), hosts_(std::make_unique<Hosts>()) {
+  if (transport == Transport::grpc) {
+    hosts_->grpc = std::make_unique<vornakit::test::TestHost>();
+    container_ = std::make_unique<platform::ProviderContainer>(std::vector<platform::Override>{
+        host_api::connectionTargetProvider.overrideWithValue(
+            host_api::ConnectionTarget{host_api::GrpcConnection{"127.0.0.1", hosts_->grpc->port()}}),
+        host_api::currentInstanceKeyProvider.overrideWithValue(std::optional<std::string>("9"))});
+    // The channel must outlive the calls, as the app's backbone keeps it.
+    hosts_->client = container_->listen(host_api::grpcClientProvider, [](const auto&) {});
+  } else {
+    hosts_->embedded = std::make_unique<vornakit::test::EmbeddedTestHost>();
+    host_api::activateEmbeddedMode(host_api::EmbeddedConnection{9}, hosts_->embedded->channel(),
+                                   &vornakit::test::EmbeddedTestHost::releaseBlock);
+    container_ = std::make_unique<platform::ProviderContainer>();
+    host_api::connectEmbeddedBridge(*container_);
+    hosts_->embedded->clearRequests();
+  }
+}
+
+CommandHostRig::~CommandHostRig() {
+  hosts_->client = {};
+  container_.reset();
+  if (transport_ == Transport::embedded) host_api::EmbeddedHostBridge::uninstall();
+}
+
+std::vector<std::string> CommandHostRig::takeCommands(std::size_t count) {
+  std::vector<std::string> out;
+  if (transport_ == Transport::grpc) {
+    auto& host = *hosts_->grpc;
+    host.waitForCalls(count);
+    // Anything sent beyond the expected count arrives in the meantime.
+    QElapsedTimer grace;
+    grace.start();
+    while (grace.elapsed() < 100) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    for (const auto& call : host.calls()) {
+      auto message = newRequest(call.name());
+      if (!message) {
+        out.push_back(call.name() + ": <unknown request type>");
+        continue;
+      }
+      out.push_back(message->ParseFromString(call.request) ? commandText(*message)
+                                                           : call.name() + ": <unparsable>");
+    }
+    host.clearCalls();
+  } else {
+    auto& host = *hosts_->embedded;
+    for (const auto& request : host.requests()) {
+      const auto& command = request.commandrequest();
+      std::vector<const pb::FieldDescriptor*> members;
+      command.GetReflection()->ListFields(command, &members);
+      if (request.instanceid() != 9 || members.size() != 1) {
+        out.push_back("<malformed envelope> " + request.ShortDebugString());
+        continue;
+      }
+      out.push_back(commandText(command.GetReflection()->GetMessage(command, members[0])));
+    }
+    host.clearRequests();
+  }
+  return out;
+}
+
+std::string commandText(const pb::Message& request) {
+  std::string name = request.GetDescriptor()->name();
+  name = name.substr(0, name.size() - std::string("Request").size());
+  return name + ": " + request.ShortDebugString();
+}
+
+std::string commandText(const std::string& method, const std::string& requestText) {
+  auto message = newRequest(method);
+  if (!message || !pb::TextFormat::ParseFromString(requestText, message.get()))
+    throw std::invalid_argument("not a " + method + " request: " + requestText);
+  return commandText(*message);
+}
+
+}  // namespace vornakit::matrix::test
