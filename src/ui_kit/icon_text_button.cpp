@@ -163,17 +163,18 @@ MenuButton::MenuButton(UiEnvironment& env, IconTextButtonConfig config, std::vec
           parent),
       entries_(std::move(entries)) {}
 
-QMenu* MenuButton::buildMenu(QWidget* parent) {
+QMenu* MenuButton::buildMenu(QWidget* parent) { return buildEntryMenu(environment(), entries_, parent); }
+
+QMenu* buildEntryMenu(UiEnvironment& env, const std::vector<MenuEntry>& entries, QWidget* parent) {
   auto* menu = new QMenu(parent);
-  UiEnvironment* env = &environment();
   // The help of the entry under the pointer, published while the menu is open.
   auto published = std::make_shared<std::optional<HelpItem>>();
-  auto publish = [env, published](const std::optional<HelpItem>& item) {
+  auto publish = [env = &env, published](const std::optional<HelpItem>& item) {
     if (*published) env->publishHoveredHelp(*published, false);
     *published = item;
     if (item) env->publishHoveredHelp(item, true);
   };
-  for (const MenuEntry& entry : entries_) {
+  for (const MenuEntry& entry : entries) {
     QAction* action = menu->addAction(entry.label);
     if (entry.checked) {
       action->setCheckable(true);

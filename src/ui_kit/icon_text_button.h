@@ -90,6 +90,10 @@ struct MenuEntry {
   std::optional<bool> checked;  // present: the entry shows a check mark state
 };
 
+// A menu of the entries that runs the chosen entry's action; the hovered entry's help (titled with its
+// label) is the hovered help while the menu is open.
+QMenu* buildEntryMenu(UiEnvironment& env, const std::vector<MenuEntry>& entries, QWidget* parent);
+
 // A button that opens a menu of entries and runs the chosen entry's action. The hovered entry's help
 // (titled with its label) is the hovered help while the menu is open.
 class MenuButton : public IconTextButton {

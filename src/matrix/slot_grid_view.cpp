@@ -1,0 +1,854 @@
+#include "matrix/slot_grid_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+
+#include "generated/commands.pb.h"
+#include "host_api/matrix_commands.h"
+#include "host_api/matrix_state.h"
+#include "host_api/track_state_registry.h"
+#include "matrix/cell_trigger_style.h"
+#include "matrix/drag_payloads.h"
+#include "matrix/slot_cell_model.h"
+#include "matrix/slot_colors.h"
+#include "ui_kit/blink_clock.h"
+#include "ui_kit/blinking_icon.h"
+#include "ui_kit/cell_frame.h"
+#include "ui_kit/icons.h"
+#include "ui_kit/styling.h"
+
+namespace vornakit::matrix {
+
+using host_api::ColumnEntry;
+using host_api::SlotEntry;
+using model::SlotAddress;
+
+namespace {
+
+using Key = std::pair<std::int64_t, std::int64_t>;
+Key keyOf(SlotAddress a) { return {a.columnIndex, a.rowIndex}; }
+
+constexpr double kHandleWidth = 27;   // × size factor
+constexpr double kContentPadding = 4;  // × size factor
+constexpr double kBadgeHeight = 16;    // × size factor
+constexpr double kColorBarWidth = 4;   // × size factor
+constexpr double kProgressBarHeight = 2;
+
+ui_kit::Icon iconOf(TriggerIcon icon) {
+  switch (icon) {
+    case TriggerIcon::play:
+      return ui_kit::Icon::play;
+    case TriggerIcon::autoPlay:
+      return ui_kit::Icon::autoPlay;
+    case TriggerIcon::stop:
+      return ui_kit::Icon::stop;
+    case TriggerIcon::record:
+      return ui_kit::Icon::record;
+  }
+  return ui_kit::Icon::play;
+}
+
+ui_kit::BlinkMode blinkModeOf(CellTriggerAnimation animation) {
+  switch (animation) {
+    case CellTriggerAnimation::falling:
+      return ui_kit::BlinkMode::falling;
+    case CellTriggerAnimation::fastBlinking:
+      return ui_kit::BlinkMode::fastBlinking;
+    case CellTriggerAnimation::none:
+      break;
+  }
+  return ui_kit::BlinkMode::off;
+}
+
+const model::Clip* primaryClipOf(const SlotEntry& slot) {
+  const auto& clips = slot.clips.value();
+  return clips.empty() || !clips.front() ? nullptr : &clips.front()->clip.value();
+}
+
+}  // namespace
+
+double gridLine(std::int64_t index, double pitch) { return std::round(static_cast<double>(index) * pitch); }
+
+// What one cell shows, read from its slot, its column and the page's state when it is painted.
+struct SlotGridView::CellLook {
+  SlotAddress address;
+  bool filled = false;
+  std::optional<QColor> color;
+  ui_kit::SelectionStatus status = ui_kit::SelectionStatus::unselected;
+  std::optional<ui_kit::CellBadge> badge;
+  std::optional<ui_kit::CellProgress> progress;
+  SlotButton button = SlotButton::none;
+  TriggerButtonModel trigger;
+  std::optional<std::int64_t> countIn;
+  QString text;
+  bool learning = false;
+  bool dragOver = false;
+  bool hovered = false;
+};
+
+struct SlotGridView::CellWatch {
+  std::vector<platform::Subscription> slot;
+  std::vector<platform::Subscription> clips;
+  bool animated = false;
+};
+
+struct SlotGridView::ColumnWatch {
+  std::vector<platform::Subscription> subscriptions;
+};
+
+SlotGridView::SlotGridView(platform::ProviderContainer& container, ui_kit::UiEnvironment& env, QWidget* parent)
+    : QAbstractScrollArea(parent), container_(container), env_(env) {
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  viewport()->setAcceptDrops(true);
+  viewport()->setMouseTracking(true);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setContextMenuPolicy(Qt::DefaultContextMenu);
+  setFocusPolicy(Qt::StrongFocus);
+
+  auto repaintAll = [this](const auto&) { viewport()->update(); };
+  stateWatches_.push_back(container_.listen(host_api::matrixGridProvider, [this](const auto&) { gridChanged(); }));
+  stateWatches_.push_back(container_.listen(host_api::cellSelectionProvider, repaintAll));
+  stateWatches_.push_back(container_.listen(host_api::learnTargetProvider, repaintAll));
+  stateWatches_.push_back(container_.listen(host_api::matrixSettingsProvider, repaintAll));
+  stateWatches_.push_back(container_.listen(host_api::matrixTempoProvider, repaintAll));
+  stateWatches_.push_back(container_.listen(host_api::matrixRuntimeStateProvider, repaintAll));
+  stateWatches_.push_back(env_.watchLook([this] { viewport()->update(); }));
+  grid_ = container_.read(host_api::matrixGridProvider);
+  updateScrollBars();
+  refreshWatches();
+}
+
+SlotGridView::~SlotGridView() {
+  // Listeners reach into this view: end them before its members go.
+  cellWatches_.clear();
+  columnWatches_.clear();
+  stateWatches_.clear();
+  animationWatch_ = {};
+  pendingTap_ = {};
+}
+
+void SlotGridView::setCellSize(double width, double height) {
+  width = std::max(0.0, width);
+  height = std::max(0.0, height);
+  if (width == cellWidth_ && height == rowHeight_) return;
+  cellWidth_ = width;
+  rowHeight_ = height;
+  updateScrollBars();
+  refreshWatches();
+  viewport()->update();
+}
+
+QSizeF SlotGridView::contentSize() const {
+  if (!grid_) return {};
+  return {static_cast<double>(grid_->columnCount() + 1) * (cellWidth_ + 1),
+          static_cast<double>(grid_->rowCount() + 1) * (rowHeight_ + 1)};
+}
+
+QRectF SlotGridView::cellRect(SlotAddress a) const {
+  const double x = gridLine(a.columnIndex, cellWidth_ + 1);
+  const double y = gridLine(a.rowIndex, rowHeight_ + 1);
+  const double right = gridLine(a.columnIndex + 1, cellWidth_ + 1) - 1;
+  const double bottom = gridLine(a.rowIndex + 1, rowHeight_ + 1) - 1;
+  return QRectF(x - horizontalScrollBar()->value(), y - verticalScrollBar()->value(), std::max(0.0, right - x),
+                std::max(0.0, bottom - y));
+}
+
+QRectF SlotGridView::buttonRect(SlotAddress a) const {
+  QRectF cell = cellRect(a);
+  const auto& settings = env_.uiSettings();
+  if (settings.cellColorPosition == model::CellColorPosition::verticalBar) cell.setLeft(cell.left() + env_.scaled(kColorBarWidth));
+  cell.setWidth(std::min(cell.width(), env_.scaled(kHandleWidth)));
+  return cell;
+}
+
+std::optional<SlotGridView::Hit> SlotGridView::hitTest(QPointF pos) const {
+  if (!grid_ || cellWidth_ <= 0 || rowHeight_ <= 0) return std::nullopt;
+  const double x = pos.x() + horizontalScrollBar()->value();
+  const double y = pos.y() + verticalScrollBar()->value();
+  if (x < 0 || y < 0) return std::nullopt;
+  auto column = static_cast<std::int64_t>(std::floor(x / (cellWidth_ + 1)));
+  auto row = static_cast<std::int64_t>(std::floor(y / (rowHeight_ + 1)));
+  // Rounding moves lines by up to half a pixel: settle on the cell whose rectangle holds the point.
+  for (std::int64_t c : {column - 1, column, column + 1}) {
+    for (std::int64_t r : {row - 1, row, row + 1}) {
+      if (c < 0 || r < 0 || c >= grid_->columnCount() || r >= grid_->rowCount()) continue;
+      const QRectF rect = cellRect({c, r});
+      if (pos.x() >= rect.left() && pos.x() < rect.right() && pos.y() >= rect.top() && pos.y() < rect.bottom()) {
+        const bool onButton = buttonRect({c, r}).contains(pos);
+        return Hit{{c, r}, onButton ? Zone::button : Zone::content};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+SlotGridView::VisibleRange SlotGridView::visibleRange(const QRectF& region) const {
+  VisibleRange range;
+  if (!grid_ || cellWidth_ <= 0 || rowHeight_ <= 0) return range;
+  const double left = region.left() + horizontalScrollBar()->value();
+  const double top = region.top() + verticalScrollBar()->value();
+  const double px = cellWidth_ + 1;
+  const double py = rowHeight_ + 1;
+  auto clampTo = [](double v, std::int64_t hi) {
+    return std::clamp<std::int64_t>(static_cast<std::int64_t>(v), 0, hi);
+  };
+  range.firstColumn = clampTo(std::floor(left / px) - 1, grid_->columnCount());
+  range.endColumn = clampTo(std::ceil((left + region.width()) / px) + 1, grid_->columnCount());
+  range.firstRow = clampTo(std::floor(top / py) - 1, grid_->rowCount());
+  range.endRow = clampTo(std::ceil((top + region.height()) / py) + 1, grid_->rowCount());
+  return range;
+}
+
+void SlotGridView::gridChanged() {
+  auto grid = container_.read(host_api::matrixGridProvider);
+  if (grid == grid_) return;
+  // The old grid's values go with it: unwatch them before it is dropped.
+  cellWatches_.clear();
+  columnWatches_.clear();
+  animationWatch_ = {};
+  pendingTap_ = {};
+  press_.reset();
+  hover_.reset();
+  dragOver_.reset();
+  grid_ = std::move(grid);
+  updateScrollBars();
+  refreshWatches();
+  viewport()->update();
+}
+
+void SlotGridView::updateScrollBars() {
+  const QSizeF content = contentSize();
+  const QSize view = viewport()->size();
+  horizontalScrollBar()->setRange(0, std::max(0, static_cast<int>(std::ceil(content.width())) - view.width()));
+  verticalScrollBar()->setRange(0, std::max(0, static_cast<int>(std::ceil(content.height())) - view.height()));
+  horizontalScrollBar()->setPageStep(std::max(1, view.width()));
+  verticalScrollBar()->setPageStep(std::max(1, view.height()));
+  horizontalScrollBar()->setSingleStep(std::max(1, static_cast<int>(std::lround(0.3 * cellWidth_))));
+  verticalScrollBar()->setSingleStep(std::max(1, static_cast<int>(std::lround(rowHeight_))));
+}
+
+void SlotGridView::refreshWatches() {
+  if (!grid_) return;
+  const VisibleRange range = visibleRange(QRectF(viewport()->rect()));
+  auto visible = [&](Key k) {
+    return k.first >= range.firstColumn && k.first < range.endColumn && k.second >= range.firstRow &&
+           k.second < range.endRow;
+  };
+  std::erase_if(cellWatches_, [&](const auto& entry) { return !visible(entry.first); });
+  std::erase_if(columnWatches_, [&](const auto& entry) {
+    return entry.first < range.firstColumn || entry.first >= range.endColumn;
+  });
+  for (std::int64_t c = range.firstColumn; c < range.endColumn; ++c) {
+    ColumnEntry* column = host_api::columnAt(*grid_, c);
+    if (!column) continue;
+    if (!columnWatches_.contains(c)) {
+      auto watch = std::make_unique<ColumnWatch>();
+      watch->subscriptions.push_back(column->settings.listen([this, c](const auto&) {
+        // The tracks may have changed with the settings: watch the new ones.
+        columnWatches_.erase(c);
+        refreshWatches();
+        repaintColumn(c);
+      }));
+      const auto& settings = column->settings.value();
+      auto registry = container_.read(host_api::trackStateRegistryProvider);
+      if (registry && settings.clipPlaySettings.track) {
+        auto& track = registry->trackStateFor(*settings.clipPlaySettings.track);
+        watch->subscriptions.push_back(track.color.listen([this, c](const auto&) { repaintColumn(c); }));
+      }
+      const auto& recordTrack = settings.clipRecordSettings.track ? settings.clipRecordSettings.track
+                                                                  : settings.clipPlaySettings.track;
+      if (registry && recordTrack) {
+        auto& track = registry->trackStateFor(*recordTrack);
+        watch->subscriptions.push_back(track.armed.listen([this, c](const auto&) { repaintColumn(c); }));
+      }
+      columnWatches_.emplace(c, std::move(watch));
+    }
+    for (std::int64_t r = range.firstRow; r < range.endRow; ++r)
+      if (!cellWatches_.contains({c, r})) watchCell({c, r});
+  }
+  updateAnimation();
+}
+
+void SlotGridView::watchCell(SlotAddress address) {
+  SlotEntry* slot = host_api::slotAtAddress(*grid_, address);
+  if (!slot) return;
+  auto watch = std::make_unique<CellWatch>();
+  CellWatch* raw = watch.get();
+  auto repaint = [this, address](const auto&) { repaintCell(address); };
+  auto watchClips = [this, slot, raw, address, repaint] {
+    raw->clips.clear();
+    for (const auto& clip : slot->clips.value()) {
+      if (!clip) continue;
+      raw->clips.push_back(clip->clip.listen(repaint));
+      raw->clips.push_back(clip->contentInfo.listen(repaint));
+      raw->clips.push_back(clip->continuous.listen(repaint));
+    }
+    if (const auto& recording = slot->recording.value()) raw->clips.push_back(recording->continuous.listen(repaint));
+  };
+  raw->slot.push_back(slot->playState.listen([this, address](const auto&) {
+    repaintCell(address);
+    updateAnimation();
+  }));
+  raw->slot.push_back(slot->clips.listen([watchClips, repaint](const auto& clips) {
+    watchClips();
+    repaint(clips);
+  }));
+  raw->slot.push_back(slot->recording.listen([watchClips, repaint](const auto& recording) {
+    watchClips();
+    repaint(recording);
+  }));
+  watchClips();
+  cellWatches_.emplace(keyOf(address), std::move(watch));
+}
+
+void SlotGridView::repaintCell(SlotAddress address) { viewport()->update(cellRect(address).toAlignedRect()); }
+
+void SlotGridView::repaintButton(SlotAddress address) { viewport()->update(buttonRect(address).toAlignedRect()); }
+
+void SlotGridView::repaintColumn(std::int64_t column) {
+  if (!grid_) return;
+  const QRectF top = cellRect({column, 0});
+  viewport()->update(QRectF(top.left(), 0, top.width(), viewport()->height()).toAlignedRect());
+}
+
+void SlotGridView::updateAnimation() {
+  // Only the trigger icons of active and scheduled slots move; the clock runs while one is visible.
+  bool any = false;
+  for (auto& [key, watch] : cellWatches_) {
+    const SlotEntry* slot = host_api::slotAtAddress(*grid_, {key.first, key.second});
+    const auto state = slot ? slot->playState.value() : generated::SLOT_PLAY_STATE_STOPPED;
+    watch->animated = slot && state != generated::SLOT_PLAY_STATE_STOPPED &&
+                      state != generated::SLOT_PLAY_STATE_PAUSED && state != generated::SLOT_PLAY_STATE_IGNITED &&
+                      state != generated::SLOT_PLAY_STATE_UNKNOWN;
+    any = any || watch->animated;
+  }
+  if (!any) {
+    animationWatch_ = {};
+    return;
+  }
+  if (animationWatch_.active()) return;
+  animationWatch_ = env_.blinkClock().listen([this](double phase) {
+    blinkPhase_ = phase;
+    for (const auto& [key, watch] : cellWatches_)
+      if (watch->animated) repaintButton({key.first, key.second});
+  });
+}
+
+std::optional<QColor> SlotGridView::columnColor(const ColumnEntry& column) const {
+  const auto& track = column.settings.value().clipPlaySettings.track;
+  if (!track) return std::nullopt;
+  auto registry = container_.read(host_api::trackStateRegistryProvider);
+  const host_api::TrackLiveState* state = registry ? registry->find(*track) : nullptr;
+  if (!state || !state->color.value()) return std::nullopt;
+  return QColor::fromRgba(*state->color.value());
+}
+
+std::optional<bool> SlotGridView::recordArmed(const ColumnEntry& column) const {
+  const auto& settings = column.settings.value();
+  const auto& track = settings.clipRecordSettings.track ? settings.clipRecordSettings.track
+                                                        : settings.clipPlaySettings.track;
+  if (!track) return std::nullopt;
+  auto registry = container_.read(host_api::trackStateRegistryProvider);
+  const host_api::TrackLiveState* state = registry ? registry->find(*track) : nullptr;
+  return state ? state->armed.value() : false;
+}
+
+SlotGridView::CellLook SlotGridView::lookOf(const SlotEntry& slot, const ColumnEntry& column) const {
+  const auto& settings = env_.uiSettings();
+  const auto& theme = env_.currentTheme();
+  const auto& matrixSettings = container_.read(host_api::matrixSettingsProvider);
+  CellLook look;
+  look.address = slot.address;
+  const model::Clip* primary = primaryClipOf(slot);
+  look.filled = primary != nullptr;
+  look.color = slotCellColor(primary, matrixSettings.colorPalette, columnColor(column), settings.colorIntensity,
+                             theme.isDark());
+  look.status = slotSelectionStatus(container_.read(host_api::cellSelectionProvider), slot.address);
+  bool offline = false;
+  for (const auto& clip : slot.clips.value()) offline = offline || (clip && isClipOffline(*clip));
+  look.badge = slotBadge(slot.clips.value().size(), offline, theme);
+  const auto playState = slot.playState.value();
+  look.progress = slotProgress(slot, playState);
+  look.button = slotButtonChoice(slot.isRecording() || primary != nullptr, recordArmed(column));
+  const auto behavior = effectiveTriggerBehavior(column.settings.value(), matrixSettings);
+  look.trigger = triggerButtonModel(playState, behavior);
+  if (look.button == SlotButton::trigger && look.trigger.countingIn) {
+    const auto source = slot.isRecording() ? ProgressSource::recording : ProgressSource::primaryClip;
+    if (const auto value = slotContinuousValue(slot, source)) {
+      look.countIn = countInNumber(value->positionInSeconds, container_.read(host_api::matrixTempoProvider),
+                                   container_.read(host_api::matrixRuntimeStateProvider).timeSignature.denominator());
+    }
+  }
+  look.text = slotContentText(primary);
+  look.learning = isLearningSlot(container_.read(host_api::learnTargetProvider), slot.address);
+  look.dragOver = dragOver_ && *dragOver_ == slot.address;
+  look.hovered = hover_ && hover_->address == slot.address;
+  return look;
+}
+
+void SlotGridView::paintCells(QPainter& painter, const QRect& region) {
+  const auto& theme = env_.currentTheme();
+  painter.fillRect(region, theme.background);
+  if (!grid_) return;
+  const VisibleRange range = visibleRange(QRectF(region));
+  painter.save();
+  painter.setClipRect(region);
+  for (std::int64_t c = range.firstColumn; c < range.endColumn; ++c) {
+    const ColumnEntry* column = host_api::columnAt(*grid_, c);
+    if (!column) continue;
+    for (std::int64_t r = range.firstRow; r < range.endRow; ++r) {
+      const QRectF rect = cellRect({c, r});
+      if (!rect.intersects(QRectF(region)) || rect.isEmpty()) continue;
+      const SlotEntry* slot = host_api::slotAtAddress(*grid_, {c, r});
+      if (!slot) continue;
+      paintCell(painter, rect, lookOf(*slot, *column));
+    }
+  }
+  painter.restore();
+}
+
+void SlotGridView::paintCell(QPainter& painter, const QRectF& cell, const CellLook& look) const {
+  const auto& settings = env_.uiSettings();
+  const auto& theme = env_.currentTheme();
+  const double f = settings.globalSizeFactor;
+  const bool hovered = look.hovered || look.dragOver;
+  const auto colors = ui_kit::cellFrameColors(settings, theme, look.color, look.status, look.filled, hovered);
+  painter.fillRect(cell, colors.background);
+
+  QRectF rest = cell;
+  if (look.filled && settings.cellColorPosition == model::CellColorPosition::verticalBar) {
+    painter.fillRect(QRectF(cell.left(), cell.top(), kColorBarWidth * f, cell.height()), colors.cellColor);
+    rest.setLeft(cell.left() + kColorBarWidth * f);
+  }
+  const bool barShown = ui_kit::cellProgressBarShown(settings, look.progress.has_value(), look.filled);
+  QRectF body = rest;
+  if (barShown) body.setBottom(rest.bottom() - kProgressBarHeight * f);
+
+  const auto decoration =
+      ui_kit::cellBodyDecoration(settings, colors, look.status, look.filled, hovered, look.progress);
+  painter.setRenderHint(QPainter::Antialiasing, decoration.cornerRadius > 0);
+  QBrush brush = decoration.gradient ? QBrush(decoration.gradient->toQGradient(body)) : QBrush(decoration.color);
+  if (decoration.cornerRadius > 0) {
+    QPainterPath path;
+    path.addRoundedRect(body, decoration.cornerRadius, decoration.cornerRadius);
+    painter.fillPath(path, brush);
+  } else {
+    painter.fillRect(body, brush);
+  }
+  painter.setRenderHint(QPainter::Antialiasing, false);
+
+  const QRectF handle(body.left(), body.top(), std::min(body.width(), kHandleWidth * f), body.height());
+  if (look.filled && settings.cellColorPosition == model::CellColorPosition::segmented) {
+    painter.fillRect(handle, QColor(0, 0, 0, 13));
+    painter.fillRect(QRectF(handle.right(), body.top(), 1, body.height()), colors.background);
+  }
+
+  // The slot button in the handle strip.
+  if (look.button != SlotButton::none && handle.width() > 0) {
+    const bool record = look.button == SlotButton::record;
+    const auto state = record ? CellTriggerState::inactive : look.trigger.state;
+    const bool accent = record || look.trigger.recording;
+    std::optional<QColor> iconOn = look.filled ? std::optional<QColor>(colors.tintedBody) : std::nullopt;
+    if (look.countIn) {
+      QFont font = env_.font(theme.text.label);
+      font.setBold(true);
+      painter.setFont(font);
+      painter.setPen(colors.text);
+      painter.drawText(handle, Qt::AlignCenter, QString::number(*look.countIn));
+    } else {
+      const QColor color = cellTriggerIconColor(state, accent, iconOn, theme);
+      const double opacity = ui_kit::blinkOpacity(blinkModeOf(cellTriggerAnimation(state)), blinkPhase_);
+      painter.setOpacity(opacity);
+      painter.setFont(env_.iconFont(std::min(handle.width(), handle.height()) * 0.75));
+      painter.setPen(color);
+      painter.drawText(handle, Qt::AlignCenter,
+                       ui_kit::iconText(record ? ui_kit::Icon::recordArmed : iconOf(look.trigger.icon)));
+      painter.setOpacity(1.0);
+    }
+  }
+
+  // Badge at the right, then the clip name between the strip and the badge.
+  QRectF content(handle.right() + kContentPadding * f, body.top(),
+                 body.right() - handle.right() - 2 * kContentPadding * f, body.height());
+  QFont textFont = env_.font(theme.text.bodySmall);
+  if (look.badge) {
+    QFont badgeFont = env_.font(theme.text.smallLabel);
+    const QFontMetricsF metrics(badgeFont);
+    const double height = std::min(kBadgeHeight * f, body.height());
+    const double width = std::max(height, metrics.horizontalAdvance(look.badge->text) + 8 * f);
+    const QRectF badge(body.right() - kContentPadding * f - width, body.center().y() - height / 2, width, height);
+    const QColor under = look.filled ? colors.tintedBody : colors.background;
+    const QColor fill =
+        look.badge->color ? *look.badge->color
+                          : ui_kit::laidOver(theme.isDark() ? QColor(0, 0, 0, 51) : QColor(255, 255, 255, 51), under);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(badge, height / 2, height / 2);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setFont(badgeFont);
+    painter.setPen(ui_kit::contrastOverlayColor(fill));
+    painter.drawText(badge, Qt::AlignCenter, look.badge->text);
+    content.setRight(badge.left() - kContentPadding * f);
+  }
+  if (!look.text.isEmpty() && content.width() > 0) {
+    painter.setFont(textFont);
+    painter.setPen(colors.text);
+    const QFontMetricsF metrics(textFont);
+    // Plain text: a name is never read as markup.
+    const QString shown = metrics.elidedText(look.text, Qt::ElideRight, content.width());
+    painter.drawText(content, Qt::AlignCenter | Qt::TextSingleLine, shown);
+  }
+
+  if (barShown) {
+    const QRectF bar(rest.left(), rest.bottom() - kProgressBarHeight * f, rest.width(), kProgressBarHeight * f);
+    const double fraction = look.progress ? look.progress->fraction : 0.0;
+    painter.fillRect(QRectF(bar.left(), bar.top(), bar.width() * fraction, bar.height()),
+                     ui_kit::cellProgressBarColor(settings, theme, look.color, colors));
+  }
+
+  // Marks over the cell: selection outline, something dragged over it, a trigger being learned.
+  auto outline = [&](const QColor& color, double width, Qt::PenStyle style) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen(color, width, style);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const double inset = width / 2;
+    const double radius = std::max(0.0, decoration.cornerRadius - inset);
+    painter.drawRoundedRect(rest.adjusted(inset, inset, -inset, -inset), radius, radius);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+  };
+  if (look.status == ui_kit::SelectionStatus::selected && ui_kit::selectionShownAsFullCell(settings))
+    outline(ui_kit::contrastOverlayColor(colors.tintedBody), 1.5 * f, Qt::SolidLine);
+  if (look.dragOver) outline(theme.colors.primary, 2 * f, Qt::SolidLine);
+  if (look.learning) outline(ui_kit::kMappingHighlightRed, 2 * f, Qt::DashLine);
+}
+
+void SlotGridView::paintEvent(QPaintEvent* event) {
+  QPainter painter(viewport());
+  paintCells(painter, event->rect());
+}
+
+void SlotGridView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  updateScrollBars();
+  refreshWatches();
+}
+
+void SlotGridView::scrollContentsBy(int dx, int dy) {
+  // Blit what stays visible; only the uncovered strip is painted.
+  viewport()->scroll(dx, dy);
+  refreshWatches();
+}
+
+bool SlotGridView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Leave) setHover(std::nullopt);
+  return QAbstractScrollArea::viewportEvent(event);
+}
+
+void SlotGridView::sendTrigger(SlotAddress address, generated::TriggerSlotAction action) {
+  host_api::triggerSlot(host_api::matrixCommandContext(container_), address, action);
+}
+
+void SlotGridView::holdTap(std::function<void()> action) {
+  // Wait out the double-click interval: a double click that comes drops this tap.
+  pendingTap_ = env_.clock().schedule(std::chrono::milliseconds(QApplication::doubleClickInterval()),
+                                      [this, action = std::move(action)] {
+                                        auto keep = std::move(pendingTap_);
+                                        action();
+                                      });
+}
+
+void SlotGridView::tap(const Hit& hit) {
+  if (!grid_) return;
+  const SlotEntry* slot = host_api::slotAtAddress(*grid_, hit.address);
+  const ColumnEntry* column = host_api::columnAt(*grid_, hit.address.columnIndex);
+  if (!slot || !column) return;
+  if (hit.zone == Zone::button) {
+    const CellLook look = lookOf(*slot, *column);
+    if (look.button == SlotButton::record) {
+      sendTrigger(hit.address, generated::TRIGGER_SLOT_ACTION_RECORD);
+      return;
+    }
+    if (look.button == SlotButton::trigger) {
+      const auto behavior = effectiveTriggerBehavior(column->settings.value(), container_.read(host_api::matrixSettingsProvider));
+      const auto actions = triggerButtonActions(look.trigger, behavior);
+      if (actions.clickOnPress) return;  // sent on press
+      const SlotAddress address = hit.address;
+      const auto click = actions.click;
+      if (actions.doubleClick) {
+        holdTap([this, address, click] { sendTrigger(address, click); });
+      } else {
+        sendTrigger(address, click);
+      }
+      return;
+    }
+  }
+  const SlotAddress address = hit.address;
+  holdTap([this, address] {
+    container_.set(host_api::cellSelectionProvider,
+                   host_api::MatrixSelection{host_api::CellSelection{address.columnIndex, address.rowIndex}});
+  });
+}
+
+void SlotGridView::doubleTap(const Hit& hit) {
+  pendingTap_ = {};
+  if (!grid_) return;
+  SlotEntry* slot = host_api::slotAtAddress(*grid_, hit.address);
+  const ColumnEntry* column = host_api::columnAt(*grid_, hit.address.columnIndex);
+  if (!slot || !column) return;
+  if (hit.zone == Zone::button) {
+    const CellLook look = lookOf(*slot, *column);
+    if (look.button == SlotButton::trigger) {
+      const auto behavior = effectiveTriggerBehavior(column->settings.value(), container_.read(host_api::matrixSettingsProvider));
+      const auto actions = triggerButtonActions(look.trigger, behavior);
+      if (actions.doubleClick) sendTrigger(hit.address, *actions.doubleClick);
+      return;
+    }
+    if (look.button == SlotButton::record) return;
+  }
+  const auto context = host_api::matrixCommandContext(container_);
+  const model::Clip* primary = primaryClipOf(*slot);
+  switch (slotDoubleTap(primary)) {
+    case SlotDoubleTap::editInHost:
+      host_api::triggerClip(context, {.slot = hit.address, .clipIndex = 0}, generated::TRIGGER_CLIP_ACTION_EDIT);
+      break;
+    case SlotDoubleTap::openClipEditor:
+      container_.set(host_api::editedClipIdProvider, std::optional<std::string>(primary->id));
+      break;
+    case SlotDoubleTap::createEmptyMidiClip:
+      sendTrigger(hit.address, generated::TRIGGER_SLOT_ACTION_CREATE_EMPTY_MIDI_CLIP);
+      break;
+  }
+}
+
+void SlotGridView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QAbstractScrollArea::mousePressEvent(event);
+    return;
+  }
+  event->accept();
+  swallowRelease_ = false;
+  const auto hit = hitTest(event->position());
+  if (!hit) {
+    press_.reset();
+    return;
+  }
+  press_ = Press{*hit, event->position()};
+  if (hit->zone != Zone::button || !grid_) return;
+  const SlotEntry* slot = host_api::slotAtAddress(*grid_, hit->address);
+  const ColumnEntry* column = host_api::columnAt(*grid_, hit->address.columnIndex);
+  if (!slot || !column) return;
+  const CellLook look = lookOf(*slot, *column);
+  if (look.button != SlotButton::trigger) return;
+  const auto behavior =
+      effectiveTriggerBehavior(column->settings.value(), container_.read(host_api::matrixSettingsProvider));
+  const auto actions = triggerButtonActions(look.trigger, behavior);
+  if (actions.clickOnPress) {
+    // Momentary: the press plays, the release stops.
+    sendTrigger(hit->address, actions.click);
+    press_->fired = true;
+  }
+}
+
+void SlotGridView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QAbstractScrollArea::mouseReleaseEvent(event);
+    return;
+  }
+  event->accept();
+  auto press = std::exchange(press_, std::nullopt);
+  if (swallowRelease_) {
+    swallowRelease_ = false;
+    return;
+  }
+  if (!press) return;
+  if (press->fired) {
+    sendTrigger(press->hit.address, generated::TRIGGER_SLOT_ACTION_STOP);
+    return;
+  }
+  const auto hit = hitTest(event->position());
+  if (hit && *hit == press->hit) tap(*hit);
+}
+
+void SlotGridView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QAbstractScrollArea::mouseDoubleClickEvent(event);
+    return;
+  }
+  event->accept();
+  press_.reset();
+  // The release that ends a double click is no tap.
+  swallowRelease_ = true;
+  if (const auto hit = hitTest(event->position())) doubleTap(*hit);
+}
+
+void SlotGridView::mouseMoveEvent(QMouseEvent* event) {
+  if (!(event->buttons() & Qt::LeftButton)) {
+    setHover(hitTest(event->position()));
+    return;
+  }
+  if (!press_ || press_->fired || press_->hit.zone != Zone::content) return;
+  if ((event->position() - press_->position).manhattanLength() < QApplication::startDragDistance()) return;
+  const Press press = *std::exchange(press_, std::nullopt);
+  startSlotDrag(press.hit.address, press.position);
+}
+
+void SlotGridView::setHover(std::optional<Hit> hit) {
+  if (hit == hover_) return;
+  const auto old = std::exchange(hover_, hit);
+  if (old) repaintCell(old->address);
+  if (hit) repaintCell(hit->address);
+  auto helpOf = [&](const Hit& h) -> std::optional<ui_kit::HelpItem> {
+    if (h.zone == Zone::content) return slotContentHelp();
+    const SlotEntry* slot = grid_ ? host_api::slotAtAddress(*grid_, h.address) : nullptr;
+    const ColumnEntry* column = grid_ ? host_api::columnAt(*grid_, h.address.columnIndex) : nullptr;
+    if (!slot || !column) return std::nullopt;
+    switch (lookOf(*slot, *column).button) {
+      case SlotButton::trigger:
+        return slotTriggerHelp();
+      case SlotButton::record:
+        return slotRecordHelp();
+      case SlotButton::none:
+        break;
+    }
+    return slotContentHelp();
+  };
+  if (old) env_.publishHoveredHelp(helpOf(*old), false);
+  if (hit) env_.publishHoveredHelp(helpOf(*hit), true);
+}
+
+QMimeData* SlotGridView::slotDragData(SlotAddress address) const {
+  const SlotEntry* slot = grid_ ? host_api::slotAtAddress(*grid_, address) : nullptr;
+  if (!slot || !primaryClipOf(*slot)) return nullptr;
+  return slotDragMime(address);
+}
+
+QPixmap SlotGridView::slotDragImage(SlotAddress address) const {
+  const QRectF rect = cellRect(address);
+  const SlotEntry* slot = grid_ ? host_api::slotAtAddress(*grid_, address) : nullptr;
+  const ColumnEntry* column = grid_ ? host_api::columnAt(*grid_, address.columnIndex) : nullptr;
+  if (!slot || !column || rect.isEmpty()) return {};
+  const CellLook look = lookOf(*slot, *column);
+  QPixmap pixmap(rect.size().toSize());
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setOpacity(0.9);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(look.color.value_or(env_.currentTheme().cellFallback));
+  const double radius = env_.cornerRadius();
+  painter.drawRoundedRect(QRectF(QPointF(0, 0), rect.size()), radius, radius);
+  return pixmap;
+}
+
+void SlotGridView::startSlotDrag(SlotAddress address, QPointF position) {
+  pendingTap_ = {};
+  QMimeData* data = slotDragData(address);
+  if (!data) return;
+  auto* drag = new QDrag(this);
+  drag->setMimeData(data);
+  drag->setPixmap(slotDragImage(address));
+  // The image sits where the cell is: no offset from the pointer.
+  drag->setHotSpot((position - cellRect(address).topLeft()).toPoint());
+  drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+}
+
+QMenu* SlotGridView::openSlotMenu(SlotAddress address, QPoint globalPos) {
+  if (!menuEntries_) return nullptr;
+  auto entries = menuEntries_(address);
+  if (entries.empty()) return nullptr;
+  QMenu* menu = ui_kit::buildEntryMenu(env_, entries, this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  lastMenu_ = menu;
+  menu->popup(globalPos);
+  return menu;
+}
+
+void SlotGridView::contextMenuEvent(QContextMenuEvent* event) {
+  std::optional<SlotAddress> address;
+  QPoint at = event->globalPos();
+  if (event->reason() == QContextMenuEvent::Keyboard) {
+    // The menu key opens the menu of the selected slot.
+    const auto selection = container_.read(host_api::cellSelectionProvider);
+    if (const auto* cell = std::get_if<host_api::CellSelection>(&selection);
+        cell && cell->columnIndex && cell->rowIndex && grid_ &&
+        host_api::slotAtAddress(*grid_, {*cell->columnIndex, *cell->rowIndex})) {
+      address = SlotAddress{*cell->columnIndex, *cell->rowIndex};
+      at = viewport()->mapToGlobal(cellRect(*address).center().toPoint());
+    }
+  } else if (const auto hit = hitTest(viewport()->mapFromGlobal(event->globalPos()))) {
+    address = hit->address;
+  }
+  if (!address) return;
+  event->accept();
+  openSlotMenu(*address, at);
+}
+
+void SlotGridView::setDragOver(std::optional<SlotAddress> address) {
+  if (address == dragOver_) return;
+  const auto old = std::exchange(dragOver_, address);
+  if (old) repaintCell(*old);
+  if (address) repaintCell(*address);
+}
+
+void SlotGridView::dragEnterEvent(QDragEnterEvent* event) {
+  if (!event->mimeData() || !isSlotDropCandidate(*event->mimeData())) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  const auto hit = hitTest(event->position());
+  setDragOver(hit ? std::optional(hit->address) : std::nullopt);
+}
+
+void SlotGridView::dragMoveEvent(QDragMoveEvent* event) {
+  const auto hit = hitTest(event->position());
+  if (!event->mimeData() || !isSlotDropCandidate(*event->mimeData()) || !hit) {
+    setDragOver(std::nullopt);
+    event->ignore();
+    return;
+  }
+  if (event->modifiers().testFlag(Qt::ControlModifier) && readCellDragPayload(*event->mimeData())) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+  } else {
+    event->acceptProposedAction();
+  }
+  setDragOver(hit->address);
+}
+
+void SlotGridView::dragLeaveEvent(QDragLeaveEvent* event) {
+  setDragOver(std::nullopt);
+  event->accept();
+}
+
+void SlotGridView::dropEvent(QDropEvent* event) {
+  setDragOver(std::nullopt);
+  const auto hit = hitTest(event->position());
+  const auto drop = event->mimeData()
+                        ? slotDropFor(*event->mimeData(), event->modifiers(),
+                                      hit ? std::optional(hit->address) : std::nullopt)
+                        : std::nullopt;
+  if (!drop) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  performSlotDrop(container_, *drop);
+}
+
+}  // namespace vornakit::matrix
