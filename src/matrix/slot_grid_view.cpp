@@ -572,32 +572,39 @@ void SlotGridView::holdTap(std::function<void()> action) {
                                       });
 }
 
-void SlotGridView::tap(const Hit& hit) {
-  if (!grid_) return;
+std::optional<SlotGridView::ButtonAt> SlotGridView::buttonAt(const Hit& hit) const {
+  if (hit.zone != Zone::button || !grid_) return std::nullopt;
   const SlotEntry* slot = host_api::slotAtAddress(*grid_, hit.address);
   const ColumnEntry* column = host_api::columnAt(*grid_, hit.address.columnIndex);
-  if (!slot || !column) return;
-  if (hit.zone == Zone::button) {
-    const CellLook look = lookOf(*slot, *column);
-    if (look.button == SlotButton::record) {
-      sendTrigger(hit.address, generated::TRIGGER_SLOT_ACTION_RECORD);
-      return;
+  if (!slot || !column) return std::nullopt;
+  const CellLook look = lookOf(*slot, *column);
+  switch (look.button) {
+    case SlotButton::record:
+      return ButtonAt{SlotButton::record, {generated::TRIGGER_SLOT_ACTION_RECORD, {}, {}, false}};
+    case SlotButton::trigger: {
+      const auto behavior =
+          effectiveTriggerBehavior(column->settings.value(), container_.read(host_api::matrixSettingsProvider));
+      return ButtonAt{SlotButton::trigger, triggerButtonActions(look.trigger, behavior)};
     }
-    if (look.button == SlotButton::trigger) {
-      const auto behavior = effectiveTriggerBehavior(column->settings.value(), container_.read(host_api::matrixSettingsProvider));
-      const auto actions = triggerButtonActions(look.trigger, behavior);
-      if (actions.clickOnPress) return;  // sent on press
-      const SlotAddress address = hit.address;
-      const auto click = actions.click;
-      if (actions.doubleClick) {
-        holdTap([this, address, click] { sendTrigger(address, click); });
-      } else {
-        sendTrigger(address, click);
-      }
-      return;
-    }
+    case SlotButton::none:
+      break;
   }
+  // A strip without a button belongs to the content.
+  return std::nullopt;
+}
+
+void SlotGridView::tap(const Hit& hit) {
   const SlotAddress address = hit.address;
+  if (const auto button = buttonAt(hit)) {
+    if (button->actions.clickOnPress) return;  // sent on press
+    const auto click = button->actions.click;
+    if (button->actions.doubleClick) {
+      holdTap([this, address, click] { sendTrigger(address, click); });
+    } else {
+      sendTrigger(address, click);
+    }
+    return;
+  }
   holdTap([this, address] {
     container_.set(host_api::cellSelectionProvider,
                    host_api::MatrixSelection{host_api::CellSelection{address.columnIndex, address.rowIndex}});
@@ -606,20 +613,12 @@ void SlotGridView::tap(const Hit& hit) {
 
 void SlotGridView::doubleTap(const Hit& hit) {
   pendingTap_ = {};
-  if (!grid_) return;
-  SlotEntry* slot = host_api::slotAtAddress(*grid_, hit.address);
-  const ColumnEntry* column = host_api::columnAt(*grid_, hit.address.columnIndex);
-  if (!slot || !column) return;
-  if (hit.zone == Zone::button) {
-    const CellLook look = lookOf(*slot, *column);
-    if (look.button == SlotButton::trigger) {
-      const auto behavior = effectiveTriggerBehavior(column->settings.value(), container_.read(host_api::matrixSettingsProvider));
-      const auto actions = triggerButtonActions(look.trigger, behavior);
-      if (actions.doubleClick) sendTrigger(hit.address, *actions.doubleClick);
-      return;
-    }
-    if (look.button == SlotButton::record) return;
+  if (const auto button = buttonAt(hit)) {
+    if (button->actions.doubleClick) sendTrigger(hit.address, *button->actions.doubleClick);
+    return;
   }
+  SlotEntry* slot = grid_ ? host_api::slotAtAddress(*grid_, hit.address) : nullptr;
+  if (!slot) return;
   const auto context = host_api::matrixCommandContext(container_);
   const model::Clip* primary = primaryClipOf(*slot);
   switch (slotDoubleTap(primary)) {
@@ -635,33 +634,29 @@ void SlotGridView::doubleTap(const Hit& hit) {
   }
 }
 
+void SlotGridView::press(QPointF position) {
+  swallowRelease_ = false;
+  const auto hit = hitTest(position);
+  if (!hit) {
+    press_.reset();
+    return;
+  }
+  press_ = Press{*hit, position};
+  const auto button = buttonAt(*hit);
+  if (button && button->actions.clickOnPress) {
+    // Momentary: the press plays, the release stops.
+    sendTrigger(hit->address, button->actions.click);
+    press_->fired = true;
+  }
+}
+
 void SlotGridView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {
     QAbstractScrollArea::mousePressEvent(event);
     return;
   }
   event->accept();
-  swallowRelease_ = false;
-  const auto hit = hitTest(event->position());
-  if (!hit) {
-    press_.reset();
-    return;
-  }
-  press_ = Press{*hit, event->position()};
-  if (hit->zone != Zone::button || !grid_) return;
-  const SlotEntry* slot = host_api::slotAtAddress(*grid_, hit->address);
-  const ColumnEntry* column = host_api::columnAt(*grid_, hit->address.columnIndex);
-  if (!slot || !column) return;
-  const CellLook look = lookOf(*slot, *column);
-  if (look.button != SlotButton::trigger) return;
-  const auto behavior =
-      effectiveTriggerBehavior(column->settings.value(), container_.read(host_api::matrixSettingsProvider));
-  const auto actions = triggerButtonActions(look.trigger, behavior);
-  if (actions.clickOnPress) {
-    // Momentary: the press plays, the release stops.
-    sendTrigger(hit->address, actions.click);
-    press_->fired = true;
-  }
+  press(event->position());
 }
 
 void SlotGridView::mouseReleaseEvent(QMouseEvent* event) {
@@ -671,11 +666,7 @@ void SlotGridView::mouseReleaseEvent(QMouseEvent* event) {
   }
   event->accept();
   auto press = std::exchange(press_, std::nullopt);
-  if (swallowRelease_) {
-    swallowRelease_ = false;
-    return;
-  }
-  if (!press) return;
+  if (std::exchange(swallowRelease_, false) || !press) return;
   if (press->fired) {
     sendTrigger(press->hit.address, generated::TRIGGER_SLOT_ACTION_STOP);
     return;
@@ -691,9 +682,17 @@ void SlotGridView::mouseDoubleClickEvent(QMouseEvent* event) {
   }
   event->accept();
   press_.reset();
-  // The release that ends a double click is no tap.
+  const auto hit = hitTest(event->position());
+  const auto button = hit ? buttonAt(*hit) : std::nullopt;
+  if (button && !button->actions.doubleClick && !button->actions.clickOnPress) {
+    // Without a double-click action the second press is a click of its own.
+    press(event->position());
+    return;
+  }
+  // The release that ends a double click is no tap (in momentary mode no stop either: the double
+  // click sends nothing).
   swallowRelease_ = true;
-  if (const auto hit = hitTest(event->position())) doubleTap(*hit);
+  if (hit) doubleTap(*hit);
 }
 
 void SlotGridView::mouseMoveEvent(QMouseEvent* event) {

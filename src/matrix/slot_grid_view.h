@@ -20,6 +20,7 @@
 #include <QRectF>
 
 #include "host_api/matrix_grid.h"
+#include "matrix/slot_cell_model.h"
 #include "matrix/slot_drop.h"
 #include "model/matrix.h"
 #include "platform/state_container.h"
@@ -29,10 +30,6 @@
 
 class QMenu;
 class QMimeData;
-
-namespace generated {
-enum TriggerSlotAction : int;
-}
 
 namespace vornakit::matrix {
 
@@ -124,6 +121,13 @@ class SlotGridView : public QAbstractScrollArea {
   std::optional<bool> recordArmed(const host_api::ColumnEntry& column) const;
   std::optional<QColor> columnColor(const host_api::ColumnEntry& column) const;
 
+  struct ButtonAt {
+    SlotButton button;
+    TriggerButtonActions actions;
+  };
+  // The button under a hit in the button zone; none on content or where the slot has no button.
+  std::optional<ButtonAt> buttonAt(const Hit& hit) const;
+  void press(QPointF position);
   void tap(const Hit& hit);
   void doubleTap(const Hit& hit);
   void sendTrigger(model::SlotAddress address, generated::TriggerSlotAction action);
