@@ -13,12 +13,14 @@ using generated::SlotPlayState;
 
 TriggerBehavior triggerBehaviorOf(const model::TriggerSlotBehavior& behavior) {
   using B = model::TriggerSlotBehavior;
-  if (std::holds_alternative<B::MomentaryPlayStop>(behavior.variant)) return TriggerBehavior::momentaryPlayStop;
+  if (std::holds_alternative<B::MomentaryPlayStop>(behavior.variant))
+    return TriggerBehavior::momentaryPlayStop;
   if (std::holds_alternative<B::Retrigger>(behavior.variant)) return TriggerBehavior::retrigger;
   return TriggerBehavior::togglePlayStop;
 }
 
-TriggerBehavior effectiveTriggerBehavior(const model::ColumnSettings& column, const model::MatrixSettings& matrix) {
+TriggerBehavior effectiveTriggerBehavior(const model::ColumnSettings& column,
+                                         const model::MatrixSettings& matrix) {
   const auto& own = column.clipPlaySettings.triggerBehavior;
   return triggerBehaviorOf(own ? *own : matrix.clipPlaySettings.triggerBehavior);
 }
@@ -30,8 +32,8 @@ TriggerButtonModel triggerButtonModel(SlotPlayState playState, TriggerBehavior b
   // Playing and scheduled to play: a stop button, except where a click retriggers.
   const bool retrigger = behavior == TriggerBehavior::retrigger;
   auto playing = [&](bool countingIn, S state) {
-    return TriggerButtonModel{!retrigger, retrigger ? C::play : C::stop, retrigger ? I::play : I::stop,
-                              false, countingIn, state};
+    return TriggerButtonModel{
+        !retrigger, retrigger ? C::play : C::stop, retrigger ? I::play : I::stop, false, countingIn, state};
   };
   switch (playState) {
     case generated::SLOT_PLAY_STATE_STOPPED:
@@ -101,14 +103,16 @@ ui_kit::SelectionStatus slotSelectionStatus(const host_api::MatrixSelection& sel
   return ui_kit::SelectionStatus::unselected;
 }
 
-std::optional<ui_kit::CellBadge> slotBadge(std::size_t clipCount, bool anyClipOffline, const ui_kit::Theme& theme) {
+std::optional<ui_kit::CellBadge> slotBadge(std::size_t clipCount, bool anyClipOffline,
+                                           const ui_kit::Theme& theme) {
   if (anyClipOffline) {
     return ui_kit::CellBadge{
         QStringLiteral("!"), theme.colors.error,
         ui_kit::HelpItem::of(QStringLiteral("rondelay"), QStringLiteral("slot-cell/offline"))
             .titled(QStringLiteral("Clip is offline"))
-            .described(QStringLiteral("This is an audio clip and the audio file is not loaded, probably because "
-                                      "it has not been found."))};
+            .described(
+                QStringLiteral("This is an audio clip and the audio file is not loaded, probably because "
+                               "it has not been found."))};
   }
   if (clipCount >= 2) {
     return ui_kit::CellBadge{
@@ -116,14 +120,16 @@ std::optional<ui_kit::CellBadge> slotBadge(std::size_t clipCount, bool anyClipOf
         ui_kit::HelpItem::of(QStringLiteral("rondelay"), QStringLiteral("slot-cell/clip-count"))
             .withLevel(3)
             .titled(QStringLiteral("Number of clips"))
-            .described(QStringLiteral("Shows the number of clips contained in this slot if there's more than one."))};
+            .described(QStringLiteral(
+                "Shows the number of clips contained in this slot if there's more than one."))};
   }
   return std::nullopt;
 }
 
 std::optional<std::int64_t> countInNumber(double positionInSeconds, double tempo, std::int64_t denominator) {
   if (std::isnan(positionInSeconds) || positionInSeconds >= 0) return std::nullopt;
-  const double notes = std::floor(positionInSeconds * (tempo / 60.0) * (static_cast<double>(denominator) / 4.0));
+  const double notes =
+      std::floor(positionInSeconds * (tempo / 60.0) * (static_cast<double>(denominator) / 4.0));
   // A tempo or denominator the host got wrong must not give a number that means nothing.
   if (!std::isfinite(notes) || std::abs(notes) > 1e15) return std::nullopt;
   return static_cast<std::int64_t>(std::abs(notes));
@@ -161,7 +167,8 @@ std::optional<ui_kit::CellProgress> slotProgress(const host_api::SlotEntry& slot
   return ui_kit::CellProgress{clamp01(value->proportionalPosition), clamp01(value->peak)};
 }
 
-bool isLearningSlot(const std::optional<model::SimpleMappingTarget>& learnTarget, model::SlotAddress address) {
+bool isLearningSlot(const std::optional<model::SimpleMappingTarget>& learnTarget,
+                    model::SlotAddress address) {
   if (!learnTarget) return false;
   const auto* slot = std::get_if<model::SimpleMappingTarget::TriggerSlot>(&learnTarget->variant);
   return slot && slot->value.columnIndex == address.columnIndex && slot->value.rowIndex == address.rowIndex;
@@ -175,7 +182,8 @@ SlotButton slotButtonChoice(bool hasContinuousState, std::optional<bool> recordA
 
 SlotDoubleTap slotDoubleTap(const model::Clip* primaryClip) {
   if (!primaryClip) return SlotDoubleTap::createEmptyMidiClip;
-  if (std::holds_alternative<model::Source::MidiChunk>(primaryClip->source.variant)) return SlotDoubleTap::editInHost;
+  if (std::holds_alternative<model::Source::MidiChunk>(primaryClip->source.variant))
+    return SlotDoubleTap::editInHost;
   return SlotDoubleTap::openClipEditor;
 }
 
@@ -198,7 +206,8 @@ ui_kit::HelpItem slotContentHelp() {
       .titled(QStringLiteral("Slot content"))
       .described(QStringLiteral(
           "Selects this slot cell. This makes the inspector show settings for each clip in this slot.\n\n"
-          "A double click on a filled slot cell opens the waveform view or the MIDI editor of the primary clip "
+          "A double click on a filled slot cell opens the waveform view or the MIDI editor of the primary "
+          "clip "
           "in this slot. A double click on an empty slot cell creates an empty MIDI clip."));
 }
 
@@ -206,10 +215,11 @@ ui_kit::HelpItem slotTriggerHelp() {
   return ui_kit::HelpItem::of(QStringLiteral("rondelay"), QStringLiteral("slot-cell/trigger"))
       .withLevel(3)
       .titled(QStringLiteral("Trigger slot"))
-      .described(QStringLiteral(
-          "Plays, retriggers or stops all clips in this slot depending on the trigger behavior configured for "
-          "the matrix.\n\n**Stop:** A single click stops all contained clips according to their stop timing. A "
-          "double click stops all contained clips instantly."));
+      .described(QStringLiteral("Plays, retriggers or stops all clips in this slot depending on the trigger "
+                                "behavior configured for "
+                                "the matrix.\n\n**Stop:** A single click stops all contained clips according "
+                                "to their stop timing. A "
+                                "double click stops all contained clips instantly."));
 }
 
 ui_kit::HelpItem slotRecordHelp() {

@@ -29,7 +29,8 @@ enum class TriggerBehavior { togglePlayStop, momentaryPlayStop, retrigger };
 
 TriggerBehavior triggerBehaviorOf(const model::TriggerSlotBehavior& behavior);
 // The column's own behaviour when it has one, else the matrix's.
-TriggerBehavior effectiveTriggerBehavior(const model::ColumnSettings& column, const model::MatrixSettings& matrix);
+TriggerBehavior effectiveTriggerBehavior(const model::ColumnSettings& column,
+                                         const model::MatrixSettings& matrix);
 
 enum class TriggerClickAction { play, stop, record };
 enum class TriggerIcon { play, autoPlay, stop, record };
@@ -68,7 +69,8 @@ ui_kit::SelectionStatus slotSelectionStatus(const host_api::MatrixSelection& sel
                                             model::SlotAddress address);
 
 // "!" when any clip is offline, else the number of clips from two on, else none.
-std::optional<ui_kit::CellBadge> slotBadge(std::size_t clipCount, bool anyClipOffline, const ui_kit::Theme& theme);
+std::optional<ui_kit::CellBadge> slotBadge(std::size_t clipCount, bool anyClipOffline,
+                                           const ui_kit::Theme& theme);
 
 // The note values of the time signature's denominator still to go before the start; none once it
 // started (p >= 0) or when a figure is not a number.
@@ -77,7 +79,8 @@ std::optional<std::int64_t> countInNumber(double positionInSeconds, double tempo
 enum class ProgressSource { none, recording, primaryClip };
 // The slot's own continuous state (a recording) or its primary clip's; none while stopped or ignited.
 ProgressSource slotProgressSource(generated::SlotPlayState playState, bool recording, bool hasPrimaryClip);
-std::optional<ui_kit::CellProgress> slotProgress(const host_api::SlotEntry& slot, generated::SlotPlayState playState);
+std::optional<ui_kit::CellProgress> slotProgress(const host_api::SlotEntry& slot,
+                                                 generated::SlotPlayState playState);
 // The continuous figures the progress source reports; none without one.
 std::optional<host_api::ContinuousClipValue> slotContinuousValue(const host_api::SlotEntry& slot,
                                                                  ProgressSource source);

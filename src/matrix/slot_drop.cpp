@@ -18,13 +18,16 @@ std::optional<SlotDrop> slotDropFor(const QMimeData& data, Qt::KeyboardModifiers
                                     std::optional<model::SlotAddress> destination) {
   if (!destination) return std::nullopt;
   if (const auto payload = readCellDragPayload(data)) {
-    return std::visit(model::Overloaded{
-                          [&](const SlotPayload& slot) -> SlotDrop {
-                            return SlotMoveDrop{slot.source, *destination, modifiers.testFlag(Qt::ControlModifier)};
-                          },
-                          [&](const ClipPayload& clip) -> SlotDrop { return ClipMoveDrop{clip.source, *destination}; },
-                      },
-                      *payload);
+    return std::visit(
+        model::Overloaded{
+            [&](const SlotPayload& slot) -> SlotDrop {
+              return SlotMoveDrop{slot.source, *destination, modifiers.testFlag(Qt::ControlModifier)};
+            },
+            [&](const ClipPayload& clip) -> SlotDrop {
+              return ClipMoveDrop{clip.source, *destination};
+            },
+        },
+        *payload);
   }
   auto files = droppedLocalFiles(data);
   if (files.empty()) return std::nullopt;
@@ -33,20 +36,21 @@ std::optional<SlotDrop> slotDropFor(const QMimeData& data, Qt::KeyboardModifiers
 
 void performSlotDrop(platform::ProviderContainer& container, const SlotDrop& drop) {
   const auto context = host_api::matrixCommandContext(container);
-  std::visit(model::Overloaded{
-                 [&](const SlotMoveDrop& d) {
-                   host_api::dragSlot(context, d.source, d.destination,
-                                      d.copy ? generated::DRAG_SLOT_ACTION_COPY : generated::DRAG_SLOT_ACTION_MOVE);
-                   container.set(host_api::cellSelectionProvider,
-                                 host_api::MatrixSelection{host_api::CellSelection{d.destination.columnIndex,
-                                                                                   d.destination.rowIndex}});
-                 },
-                 [&](const ClipMoveDrop& d) {
-                   host_api::dragClip(context, d.source, d.destination, generated::DRAG_CLIP_ACTION_MOVE);
-                 },
-                 [&](const FileImportDrop& d) { host_api::importFiles(context, d.destination, d.files); },
-             },
-             drop);
+  std::visit(
+      model::Overloaded{
+          [&](const SlotMoveDrop& d) {
+            host_api::dragSlot(context, d.source, d.destination,
+                               d.copy ? generated::DRAG_SLOT_ACTION_COPY : generated::DRAG_SLOT_ACTION_MOVE);
+            container.set(host_api::cellSelectionProvider,
+                          host_api::MatrixSelection{
+                              host_api::CellSelection{d.destination.columnIndex, d.destination.rowIndex}});
+          },
+          [&](const ClipMoveDrop& d) {
+            host_api::dragClip(context, d.source, d.destination, generated::DRAG_CLIP_ACTION_MOVE);
+          },
+          [&](const FileImportDrop& d) { host_api::importFiles(context, d.destination, d.files); },
+      },
+      drop);
 }
 
 }  // namespace vornakit::matrix

@@ -37,9 +37,11 @@ using model::SlotAddress;
 namespace {
 
 using Key = std::pair<std::int64_t, std::int64_t>;
-Key keyOf(SlotAddress a) { return {a.columnIndex, a.rowIndex}; }
+Key keyOf(SlotAddress a) {
+  return {a.columnIndex, a.rowIndex};
+}
 
-constexpr double kHandleWidth = 27;   // × size factor
+constexpr double kHandleWidth = 27;    // × size factor
 constexpr double kContentPadding = 4;  // × size factor
 constexpr double kBadgeHeight = 16;    // × size factor
 constexpr double kColorBarWidth = 4;   // × size factor
@@ -78,7 +80,9 @@ const model::Clip* primaryClipOf(const SlotEntry& slot) {
 
 }  // namespace
 
-double gridLine(std::int64_t index, double pitch) { return std::round(static_cast<double>(index) * pitch); }
+double gridLine(std::int64_t index, double pitch) {
+  return std::round(static_cast<double>(index) * pitch);
+}
 
 // What one cell shows, read from its slot, its column and the page's state when it is painted.
 struct SlotGridView::CellLook {
@@ -107,7 +111,8 @@ struct SlotGridView::ColumnWatch {
   std::vector<platform::Subscription> subscriptions;
 };
 
-SlotGridView::SlotGridView(platform::ProviderContainer& container, ui_kit::UiEnvironment& env, QWidget* parent)
+SlotGridView::SlotGridView(platform::ProviderContainer& container, ui_kit::UiEnvironment& env,
+                           QWidget* parent)
     : QAbstractScrollArea(parent), container_(container), env_(env) {
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -119,7 +124,8 @@ SlotGridView::SlotGridView(platform::ProviderContainer& container, ui_kit::UiEnv
   setFocusPolicy(Qt::StrongFocus);
 
   auto repaintAll = [this](const auto&) { viewport()->update(); };
-  stateWatches_.push_back(container_.listen(host_api::matrixGridProvider, [this](const auto&) { gridChanged(); }));
+  stateWatches_.push_back(
+      container_.listen(host_api::matrixGridProvider, [this](const auto&) { gridChanged(); }));
   stateWatches_.push_back(container_.listen(host_api::cellSelectionProvider, repaintAll));
   stateWatches_.push_back(container_.listen(host_api::learnTargetProvider, repaintAll));
   stateWatches_.push_back(container_.listen(host_api::matrixSettingsProvider, repaintAll));
@@ -162,14 +168,15 @@ QRectF SlotGridView::cellRect(SlotAddress a) const {
   const double y = gridLine(a.rowIndex, rowHeight_ + 1);
   const double right = gridLine(a.columnIndex + 1, cellWidth_ + 1) - 1;
   const double bottom = gridLine(a.rowIndex + 1, rowHeight_ + 1) - 1;
-  return QRectF(x - horizontalScrollBar()->value(), y - verticalScrollBar()->value(), std::max(0.0, right - x),
-                std::max(0.0, bottom - y));
+  return QRectF(x - horizontalScrollBar()->value(), y - verticalScrollBar()->value(),
+                std::max(0.0, right - x), std::max(0.0, bottom - y));
 }
 
 QRectF SlotGridView::buttonRect(SlotAddress a) const {
   QRectF cell = cellRect(a);
   const auto& settings = env_.uiSettings();
-  if (settings.cellColorPosition == model::CellColorPosition::verticalBar) cell.setLeft(cell.left() + env_.scaled(kColorBarWidth));
+  if (settings.cellColorPosition == model::CellColorPosition::verticalBar)
+    cell.setLeft(cell.left() + env_.scaled(kColorBarWidth));
   cell.setWidth(std::min(cell.width(), env_.scaled(kHandleWidth)));
   return cell;
 }
@@ -186,7 +193,8 @@ std::optional<SlotGridView::Hit> SlotGridView::hitTest(QPointF pos) const {
     for (std::int64_t r : {row - 1, row, row + 1}) {
       if (c < 0 || r < 0 || c >= grid_->columnCount() || r >= grid_->rowCount()) continue;
       const QRectF rect = cellRect({c, r});
-      if (pos.x() >= rect.left() && pos.x() < rect.right() && pos.y() >= rect.top() && pos.y() < rect.bottom()) {
+      if (pos.x() >= rect.left() && pos.x() < rect.right() && pos.y() >= rect.top() &&
+          pos.y() < rect.bottom()) {
         const bool onButton = buttonRect({c, r}).contains(pos);
         return Hit{{c, r}, onButton ? Zone::button : Zone::content};
       }
@@ -232,8 +240,10 @@ void SlotGridView::gridChanged() {
 void SlotGridView::updateScrollBars() {
   const QSizeF content = contentSize();
   const QSize view = viewport()->size();
-  horizontalScrollBar()->setRange(0, std::max(0, static_cast<int>(std::ceil(content.width())) - view.width()));
-  verticalScrollBar()->setRange(0, std::max(0, static_cast<int>(std::ceil(content.height())) - view.height()));
+  horizontalScrollBar()->setRange(0,
+                                  std::max(0, static_cast<int>(std::ceil(content.width())) - view.width()));
+  verticalScrollBar()->setRange(0,
+                                std::max(0, static_cast<int>(std::ceil(content.height())) - view.height()));
   horizontalScrollBar()->setPageStep(std::max(1, view.width()));
   verticalScrollBar()->setPageStep(std::max(1, view.height()));
   horizontalScrollBar()->setSingleStep(std::max(1, static_cast<int>(std::lround(0.3 * cellWidth_))));
@@ -296,7 +306,8 @@ void SlotGridView::watchCell(SlotAddress address) {
       raw->clips.push_back(clip->contentInfo.listen(repaint));
       raw->clips.push_back(clip->continuous.listen(repaint));
     }
-    if (const auto& recording = slot->recording.value()) raw->clips.push_back(recording->continuous.listen(repaint));
+    if (const auto& recording = slot->recording.value())
+      raw->clips.push_back(recording->continuous.listen(repaint));
   };
   raw->slot.push_back(slot->playState.listen([this, address](const auto&) {
     repaintCell(address);
@@ -314,9 +325,13 @@ void SlotGridView::watchCell(SlotAddress address) {
   cellWatches_.emplace(keyOf(address), std::move(watch));
 }
 
-void SlotGridView::repaintCell(SlotAddress address) { viewport()->update(cellRect(address).toAlignedRect()); }
+void SlotGridView::repaintCell(SlotAddress address) {
+  viewport()->update(cellRect(address).toAlignedRect());
+}
 
-void SlotGridView::repaintButton(SlotAddress address) { viewport()->update(buttonRect(address).toAlignedRect()); }
+void SlotGridView::repaintButton(SlotAddress address) {
+  viewport()->update(buttonRect(address).toAlignedRect());
+}
 
 void SlotGridView::repaintColumn(std::int64_t column) {
   if (!grid_) return;
@@ -330,9 +345,9 @@ void SlotGridView::updateAnimation() {
   for (auto& [key, watch] : cellWatches_) {
     const SlotEntry* slot = host_api::slotAtAddress(*grid_, {key.first, key.second});
     const auto state = slot ? slot->playState.value() : generated::SLOT_PLAY_STATE_STOPPED;
-    watch->animated = slot && state != generated::SLOT_PLAY_STATE_STOPPED &&
-                      state != generated::SLOT_PLAY_STATE_PAUSED && state != generated::SLOT_PLAY_STATE_IGNITED &&
-                      state != generated::SLOT_PLAY_STATE_UNKNOWN;
+    watch->animated =
+        slot && state != generated::SLOT_PLAY_STATE_STOPPED && state != generated::SLOT_PLAY_STATE_PAUSED &&
+        state != generated::SLOT_PLAY_STATE_IGNITED && state != generated::SLOT_PLAY_STATE_UNKNOWN;
     any = any || watch->animated;
   }
   if (!any) {
@@ -358,8 +373,8 @@ std::optional<QColor> SlotGridView::columnColor(const ColumnEntry& column) const
 
 std::optional<bool> SlotGridView::recordArmed(const ColumnEntry& column) const {
   const auto& settings = column.settings.value();
-  const auto& track = settings.clipRecordSettings.track ? settings.clipRecordSettings.track
-                                                        : settings.clipPlaySettings.track;
+  const auto& track =
+      settings.clipRecordSettings.track ? settings.clipRecordSettings.track : settings.clipPlaySettings.track;
   if (!track) return std::nullopt;
   auto registry = container_.read(host_api::trackStateRegistryProvider);
   const host_api::TrackLiveState* state = registry ? registry->find(*track) : nullptr;
@@ -374,8 +389,8 @@ SlotGridView::CellLook SlotGridView::lookOf(const SlotEntry& slot, const ColumnE
   look.address = slot.address;
   const model::Clip* primary = primaryClipOf(slot);
   look.filled = primary != nullptr;
-  look.color = slotCellColor(primary, matrixSettings.colorPalette, columnColor(column), settings.colorIntensity,
-                             theme.isDark());
+  look.color = slotCellColor(primary, matrixSettings.colorPalette, columnColor(column),
+                             settings.colorIntensity, theme.isDark());
   look.status = slotSelectionStatus(container_.read(host_api::cellSelectionProvider), slot.address);
   bool offline = false;
   for (const auto& clip : slot.clips.value()) offline = offline || (clip && isClipOffline(*clip));
@@ -388,8 +403,9 @@ SlotGridView::CellLook SlotGridView::lookOf(const SlotEntry& slot, const ColumnE
   if (look.button == SlotButton::trigger && look.trigger.countingIn) {
     const auto source = slot.isRecording() ? ProgressSource::recording : ProgressSource::primaryClip;
     if (const auto value = slotContinuousValue(slot, source)) {
-      look.countIn = countInNumber(value->positionInSeconds, container_.read(host_api::matrixTempoProvider),
-                                   container_.read(host_api::matrixRuntimeStateProvider).timeSignature.denominator());
+      look.countIn =
+          countInNumber(value->positionInSeconds, container_.read(host_api::matrixTempoProvider),
+                        container_.read(host_api::matrixRuntimeStateProvider).timeSignature.denominator());
     }
   }
   look.text = slotContentText(primary);
@@ -440,7 +456,8 @@ void SlotGridView::paintCell(QPainter& painter, const QRectF& cell, const CellLo
   const auto decoration =
       ui_kit::cellBodyDecoration(settings, colors, look.status, look.filled, hovered, look.progress);
   painter.setRenderHint(QPainter::Antialiasing, decoration.cornerRadius > 0);
-  QBrush brush = decoration.gradient ? QBrush(decoration.gradient->toQGradient(body)) : QBrush(decoration.color);
+  QBrush brush =
+      decoration.gradient ? QBrush(decoration.gradient->toQGradient(body)) : QBrush(decoration.color);
   if (decoration.cornerRadius > 0) {
     QPainterPath path;
     path.addRoundedRect(body, decoration.cornerRadius, decoration.cornerRadius);
@@ -489,11 +506,13 @@ void SlotGridView::paintCell(QPainter& painter, const QRectF& cell, const CellLo
     const QFontMetricsF metrics(badgeFont);
     const double height = std::min(kBadgeHeight * f, body.height());
     const double width = std::max(height, metrics.horizontalAdvance(look.badge->text) + 8 * f);
-    const QRectF badge(body.right() - kContentPadding * f - width, body.center().y() - height / 2, width, height);
+    const QRectF badge(body.right() - kContentPadding * f - width, body.center().y() - height / 2, width,
+                       height);
     const QColor under = look.filled ? colors.tintedBody : colors.background;
     const QColor fill =
-        look.badge->color ? *look.badge->color
-                          : ui_kit::laidOver(theme.isDark() ? QColor(0, 0, 0, 51) : QColor(255, 255, 255, 51), under);
+        look.badge->color
+            ? *look.badge->color
+            : ui_kit::laidOver(theme.isDark() ? QColor(0, 0, 0, 51) : QColor(255, 255, 255, 51), under);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
@@ -514,7 +533,8 @@ void SlotGridView::paintCell(QPainter& painter, const QRectF& cell, const CellLo
   }
 
   if (barShown) {
-    const QRectF bar(rest.left(), rest.bottom() - kProgressBarHeight * f, rest.width(), kProgressBarHeight * f);
+    const QRectF bar(rest.left(), rest.bottom() - kProgressBarHeight * f, rest.width(),
+                     kProgressBarHeight * f);
     const double fraction = look.progress ? look.progress->fraction : 0.0;
     painter.fillRect(QRectF(bar.left(), bar.top(), bar.width() * fraction, bar.height()),
                      ui_kit::cellProgressBarColor(settings, theme, look.color, colors));
@@ -582,8 +602,8 @@ std::optional<SlotGridView::ButtonAt> SlotGridView::buttonAt(const Hit& hit) con
     case SlotButton::record:
       return ButtonAt{SlotButton::record, {generated::TRIGGER_SLOT_ACTION_RECORD, {}, {}, false}};
     case SlotButton::trigger: {
-      const auto behavior =
-          effectiveTriggerBehavior(column->settings.value(), container_.read(host_api::matrixSettingsProvider));
+      const auto behavior = effectiveTriggerBehavior(column->settings.value(),
+                                                     container_.read(host_api::matrixSettingsProvider));
       return ButtonAt{SlotButton::trigger, triggerButtonActions(look.trigger, behavior)};
     }
     case SlotButton::none:
@@ -623,7 +643,8 @@ void SlotGridView::doubleTap(const Hit& hit) {
   const model::Clip* primary = primaryClipOf(*slot);
   switch (slotDoubleTap(primary)) {
     case SlotDoubleTap::editInHost:
-      host_api::triggerClip(context, {.slot = hit.address, .clipIndex = 0}, generated::TRIGGER_CLIP_ACTION_EDIT);
+      host_api::triggerClip(context, {.slot = hit.address, .clipIndex = 0},
+                            generated::TRIGGER_CLIP_ACTION_EDIT);
       break;
     case SlotDoubleTap::openClipEditor:
       container_.set(host_api::editedClipIdProvider, std::optional<std::string>(primary->id));
@@ -838,10 +859,9 @@ void SlotGridView::dragLeaveEvent(QDragLeaveEvent* event) {
 void SlotGridView::dropEvent(QDropEvent* event) {
   setDragOver(std::nullopt);
   const auto hit = hitTest(event->position());
-  const auto drop = event->mimeData()
-                        ? slotDropFor(*event->mimeData(), event->modifiers(),
-                                      hit ? std::optional(hit->address) : std::nullopt)
-                        : std::nullopt;
+  const auto drop = event->mimeData() ? slotDropFor(*event->mimeData(), event->modifiers(),
+                                                    hit ? std::optional(hit->address) : std::nullopt)
+                                      : std::nullopt;
   if (!drop) {
     event->ignore();
     return;

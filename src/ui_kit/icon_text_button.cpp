@@ -163,7 +163,9 @@ MenuButton::MenuButton(UiEnvironment& env, IconTextButtonConfig config, std::vec
           parent),
       entries_(std::move(entries)) {}
 
-QMenu* MenuButton::buildMenu(QWidget* parent) { return buildEntryMenu(environment(), entries_, parent); }
+QMenu* MenuButton::buildMenu(QWidget* parent) {
+  return buildEntryMenu(environment(), entries_, parent);
+}
 
 QMenu* buildEntryMenu(UiEnvironment& env, const std::vector<MenuEntry>& entries, QWidget* parent) {
   auto* menu = new QMenu(parent);

@@ -25,31 +25,50 @@ TEST(TriggerButtonModel, FollowsThePlayStateAndTheTriggerBehaviour) {
     TriggerButtonModel expected;  // stopShaped, click, icon, recording, countingIn, state
   };
   const Case cases[] = {
-      {generated::SLOT_PLAY_STATE_STOPPED, B::togglePlayStop, {false, C::play, I::play, false, false, S::inactive}},
+      {generated::SLOT_PLAY_STATE_STOPPED,
+       B::togglePlayStop,
+       {false, C::play, I::play, false, false, S::inactive}},
       {generated::SLOT_PLAY_STATE_PAUSED, B::retrigger, {false, C::play, I::play, false, false, S::inactive}},
-      {generated::SLOT_PLAY_STATE_IGNITED, B::togglePlayStop, {false, C::play, I::autoPlay, false, false, S::inactive}},
+      {generated::SLOT_PLAY_STATE_IGNITED,
+       B::togglePlayStop,
+       {false, C::play, I::autoPlay, false, false, S::inactive}},
       // Playing and scheduled to play: a stop button, except where a click retriggers.
-      {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_START, B::togglePlayStop,
+      {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_START,
+       B::togglePlayStop,
        {true, C::stop, I::stop, false, true, S::active}},
-      {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_START, B::retrigger,
+      {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_START,
+       B::retrigger,
        {false, C::play, I::play, false, true, S::active}},
-      {generated::SLOT_PLAY_STATE_PLAYING, B::togglePlayStop, {true, C::stop, I::stop, false, false, S::active}},
-      {generated::SLOT_PLAY_STATE_PLAYING, B::momentaryPlayStop, {true, C::stop, I::stop, false, false, S::active}},
+      {generated::SLOT_PLAY_STATE_PLAYING,
+       B::togglePlayStop,
+       {true, C::stop, I::stop, false, false, S::active}},
+      {generated::SLOT_PLAY_STATE_PLAYING,
+       B::momentaryPlayStop,
+       {true, C::stop, I::stop, false, false, S::active}},
       {generated::SLOT_PLAY_STATE_PLAYING, B::retrigger, {false, C::play, I::play, false, false, S::active}},
-      {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_RESTART, B::momentaryPlayStop,
+      {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_RESTART,
+       B::momentaryPlayStop,
        {true, C::stop, I::stop, false, false, S::scheduled}},
-      {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_RESTART, B::retrigger,
+      {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_RESTART,
+       B::retrigger,
        {false, C::play, I::play, false, false, S::scheduled}},
-      {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_STOP, B::retrigger,
+      {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_STOP,
+       B::retrigger,
        {true, C::play, I::stop, false, false, S::scheduled}},
-      {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_RECORDING_START, B::togglePlayStop,
+      {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_RECORDING_START,
+       B::togglePlayStop,
        {false, C::stop, I::record, true, true, S::active}},
-      {generated::SLOT_PLAY_STATE_RECORDING, B::retrigger, {false, C::stop, I::record, true, false, S::active}},
-      {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_RECORDING_STOP, B::togglePlayStop,
+      {generated::SLOT_PLAY_STATE_RECORDING,
+       B::retrigger,
+       {false, C::stop, I::record, true, false, S::active}},
+      {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_RECORDING_STOP,
+       B::togglePlayStop,
        {false, C::record, I::record, true, false, S::scheduled}},
       // Any other state, also one the host adds later.
       {generated::SLOT_PLAY_STATE_UNKNOWN, B::retrigger, {true, C::stop, I::stop, false, false, S::inactive}},
-      {static_cast<SlotPlayState>(42), B::togglePlayStop, {true, C::stop, I::stop, false, false, S::inactive}},
+      {static_cast<SlotPlayState>(42),
+       B::togglePlayStop,
+       {true, C::stop, I::stop, false, false, S::inactive}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "state " << c.state << " behaviour " << static_cast<int>(c.behavior));
@@ -70,16 +89,16 @@ TEST(TriggerButtonActions, DoubleClickPanicsOnlyOnAToggledStopAndMomentaryStopsO
   const Case cases[] = {
       {generated::SLOT_PLAY_STATE_PLAYING, B::togglePlayStop, generated::TRIGGER_SLOT_ACTION_STOP,
        generated::TRIGGER_SLOT_ACTION_PANIC, std::nullopt, false},
-      {generated::SLOT_PLAY_STATE_PLAYING, B::momentaryPlayStop, generated::TRIGGER_SLOT_ACTION_STOP, std::nullopt,
-       generated::TRIGGER_SLOT_ACTION_STOP, true},
-      {generated::SLOT_PLAY_STATE_STOPPED, B::momentaryPlayStop, generated::TRIGGER_SLOT_ACTION_PLAY, std::nullopt,
-       generated::TRIGGER_SLOT_ACTION_STOP, true},
+      {generated::SLOT_PLAY_STATE_PLAYING, B::momentaryPlayStop, generated::TRIGGER_SLOT_ACTION_STOP,
+       std::nullopt, generated::TRIGGER_SLOT_ACTION_STOP, true},
+      {generated::SLOT_PLAY_STATE_STOPPED, B::momentaryPlayStop, generated::TRIGGER_SLOT_ACTION_PLAY,
+       std::nullopt, generated::TRIGGER_SLOT_ACTION_STOP, true},
       {generated::SLOT_PLAY_STATE_PLAYING, B::retrigger, generated::TRIGGER_SLOT_ACTION_PLAY, std::nullopt,
        std::nullopt, false},
-      {generated::SLOT_PLAY_STATE_STOPPED, B::togglePlayStop, generated::TRIGGER_SLOT_ACTION_PLAY, std::nullopt,
-       std::nullopt, false},
-      {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_STOP, B::togglePlayStop, generated::TRIGGER_SLOT_ACTION_PLAY,
-       generated::TRIGGER_SLOT_ACTION_PANIC, std::nullopt, false},
+      {generated::SLOT_PLAY_STATE_STOPPED, B::togglePlayStop, generated::TRIGGER_SLOT_ACTION_PLAY,
+       std::nullopt, std::nullopt, false},
+      {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_STOP, B::togglePlayStop,
+       generated::TRIGGER_SLOT_ACTION_PLAY, generated::TRIGGER_SLOT_ACTION_PANIC, std::nullopt, false},
       {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_RECORDING_STOP, B::togglePlayStop,
        generated::TRIGGER_SLOT_ACTION_RECORD, std::nullopt, std::nullopt, false},
   };
@@ -130,7 +149,8 @@ TEST(SlotCellColor, IsThePrimaryClipsTintedColourAndNoneWithoutOne) {
   EXPECT_EQ(slotCellColor(&outside, palette, column, ColorIntensity::intense, true), std::nullopt);
   EXPECT_EQ(slotCellColor(&inPalette, palette, column, ColorIntensity::intense, true), QColor(255, 0, 0));
   EXPECT_EQ(slotCellColor(&trackColoured, palette, column, ColorIntensity::intense, false), column);
-  EXPECT_EQ(slotCellColor(&trackColoured, palette, std::nullopt, ColorIntensity::intense, false), std::nullopt);
+  EXPECT_EQ(slotCellColor(&trackColoured, palette, std::nullopt, ColorIntensity::intense, false),
+            std::nullopt);
   // Pastel: laid over white in the light theme, over grey in the dark one.
   EXPECT_EQ(slotCellColor(&inPalette, palette, column, ColorIntensity::pastel, false),
             cellTintColor(QColor(255, 0, 0), ColorIntensity::pastel, false));
@@ -207,8 +227,8 @@ TEST(SlotProgress, ComesFromTheRecordingOrThePrimaryClipAndNotWhileStoppedOrIgni
   }
 
   host_api::SlotEntry slot({0, 0});
-  slot.clips.set(host_api::ClipEntryList{std::make_shared<host_api::ClipEntry>(
-      host_api::ClipAddress{{0, 0}, 0}, model::Clip{})});
+  slot.clips.set(host_api::ClipEntryList{
+      std::make_shared<host_api::ClipEntry>(host_api::ClipAddress{{0, 0}, 0}, model::Clip{})});
   slot.clips.value().front()->continuous.set({.proportionalPosition = 0.25, .peak = 0.5});
   EXPECT_EQ(slotProgress(slot, generated::SLOT_PLAY_STATE_PLAYING), (ui_kit::CellProgress{0.25, 0.5}));
   EXPECT_EQ(slotProgress(slot, generated::SLOT_PLAY_STATE_STOPPED), std::nullopt);
@@ -238,8 +258,10 @@ TEST(SlotButton, TriggerForContentElseRecordWhileArmed) {
     std::optional<bool> armed;
     SlotButton expected;
   };
-  const Case cases[] = {{true, std::nullopt, SlotButton::trigger}, {true, true, SlotButton::trigger},
-                        {false, true, SlotButton::record},         {false, false, SlotButton::none},
+  const Case cases[] = {{true, std::nullopt, SlotButton::trigger},
+                        {true, true, SlotButton::trigger},
+                        {false, true, SlotButton::record},
+                        {false, false, SlotButton::none},
                         {false, std::nullopt, SlotButton::none}};
   for (const auto& c : cases) EXPECT_EQ(slotButtonChoice(c.continuous, c.armed), c.expected);
 }
@@ -259,7 +281,8 @@ TEST(TriggerBehaviour, TheColumnsOwnWinsOverTheMatrixs) {
   matrix.clipPlaySettings.triggerBehavior.variant = model::TriggerSlotBehavior::Retrigger{};
   model::ColumnSettings column;
   EXPECT_EQ(effectiveTriggerBehavior(column, matrix), B::retrigger);
-  column.clipPlaySettings.triggerBehavior = model::TriggerSlotBehavior{model::TriggerSlotBehavior::MomentaryPlayStop{}};
+  column.clipPlaySettings.triggerBehavior =
+      model::TriggerSlotBehavior{model::TriggerSlotBehavior::MomentaryPlayStop{}};
   EXPECT_EQ(effectiveTriggerBehavior(column, matrix), B::momentaryPlayStop);
 }
 

@@ -94,12 +94,18 @@ std::string describe(const Message& m) {
 std::unique_ptr<Message> parseRecorded(const vornakit::test::RecordedCall& call) {
   const std::string name = call.name();
   std::unique_ptr<Message> m;
-  if (name == "TriggerSlot") m = std::make_unique<generated::TriggerSlotRequest>();
-  else if (name == "TriggerClip") m = std::make_unique<generated::TriggerClipRequest>();
-  else if (name == "DragSlot") m = std::make_unique<generated::DragSlotRequest>();
-  else if (name == "DragClip") m = std::make_unique<generated::DragClipRequest>();
-  else if (name == "ImportFiles") m = std::make_unique<generated::ImportFilesRequest>();
-  else return nullptr;
+  if (name == "TriggerSlot")
+    m = std::make_unique<generated::TriggerSlotRequest>();
+  else if (name == "TriggerClip")
+    m = std::make_unique<generated::TriggerClipRequest>();
+  else if (name == "DragSlot")
+    m = std::make_unique<generated::DragSlotRequest>();
+  else if (name == "DragClip")
+    m = std::make_unique<generated::DragClipRequest>();
+  else if (name == "ImportFiles")
+    m = std::make_unique<generated::ImportFilesRequest>();
+  else
+    return nullptr;
   EXPECT_TRUE(m->ParseFromString(call.request)) << name;
   return m;
 }
@@ -142,10 +148,10 @@ GridHarness::GridHarness(Transport transport, const model::Matrix& matrix) : imp
   using namespace host_api;
   if (transport == Transport::grpc) {
     impl_->grpcHost = std::make_unique<vornakit::test::TestHost>();
-    impl_->container = std::make_unique<platform::ProviderContainer>(std::vector{
-        connectionTargetProvider.overrideWithValue(
-            ConnectionTarget{GrpcConnection{"127.0.0.1", impl_->grpcHost->port()}}),
-        currentInstanceKeyProvider.overrideWithValue(std::optional<std::string>("9"))});
+    impl_->container = std::make_unique<platform::ProviderContainer>(
+        std::vector{connectionTargetProvider.overrideWithValue(
+                        ConnectionTarget{GrpcConnection{"127.0.0.1", impl_->grpcHost->port()}}),
+                    currentInstanceKeyProvider.overrideWithValue(std::optional<std::string>("9"))});
     impl_->client = impl_->container->listen(grpcClientProvider, [](const auto&) {});
   } else {
     impl_->embeddedHost = std::make_unique<vornakit::test::EmbeddedTestHost>();
@@ -172,8 +178,12 @@ GridHarness::~GridHarness() {
   if (impl_->transport == Transport::embedded) host_api::EmbeddedHostBridge::uninstall();
 }
 
-platform::ProviderContainer& GridHarness::container() { return *impl_->container; }
-ui_kit::ManualClock& GridHarness::clock() { return static_cast<ui_kit::ManualClock&>(env_->clock()); }
+platform::ProviderContainer& GridHarness::container() {
+  return *impl_->container;
+}
+ui_kit::ManualClock& GridHarness::clock() {
+  return static_cast<ui_kit::ManualClock&>(env_->clock());
+}
 
 host_api::SlotEntry& GridHarness::slot(std::int64_t column, std::int64_t row) {
   return *host_api::slotAtAddress(*grid_, {column, row});
@@ -184,7 +194,9 @@ QPoint GridHarness::contentPoint(model::SlotAddress a) const {
   return QPointF(cell.right() - cell.width() / 3, cell.center().y()).toPoint();
 }
 
-QPoint GridHarness::buttonPoint(model::SlotAddress a) const { return view_->buttonRect(a).center().toPoint(); }
+QPoint GridHarness::buttonPoint(model::SlotAddress a) const {
+  return view_->buttonRect(a).center().toPoint();
+}
 
 void GridHarness::click(QPoint at, Qt::KeyboardModifiers modifiers) {
   QTest::mousePress(view_->viewport(), Qt::LeftButton, modifiers, at);
@@ -225,7 +237,8 @@ std::vector<std::string> GridHarness::takeCommands(std::size_t expected) {
       const auto& command = request.commandrequest();
       std::vector<const google::protobuf::FieldDescriptor*> members;
       command.GetReflection()->ListFields(command, &members);
-      for (const auto* member : members) out.push_back(describe(command.GetReflection()->GetMessage(command, member)));
+      for (const auto* member : members)
+        out.push_back(describe(command.GetReflection()->GetMessage(command, member)));
     }
     host.clearRequests();
   }

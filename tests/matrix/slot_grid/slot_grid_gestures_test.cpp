@@ -14,8 +14,8 @@
 #include "grid_fixture.h"
 #include "host_api/matrix_state.h"
 #include "host_api/track_state_registry.h"
-#include "matrix/slot_cell_model.h"
 #include "matrix/drag_payloads.h"
+#include "matrix/slot_cell_model.h"
 
 namespace vornakit::matrix {
 namespace {
@@ -69,14 +69,29 @@ TEST_P(SlotGridGestures, TriggerButtonSendsByPlayStateAndTriggerBehaviour) {
       {generated::SLOT_PLAY_STATE_PLAYING, B::togglePlayStop, false, {"TriggerSlot 0,1 STOP"}},
       {generated::SLOT_PLAY_STATE_PLAYING, B::togglePlayStop, true, {"TriggerSlot 0,1 PANIC"}},
       {generated::SLOT_PLAY_STATE_PLAYING, B::retrigger, false, {"TriggerSlot 0,1 PLAY"}},
-      {generated::SLOT_PLAY_STATE_PLAYING, B::retrigger, true, {"TriggerSlot 0,1 PLAY", "TriggerSlot 0,1 PLAY"}},
+      {generated::SLOT_PLAY_STATE_PLAYING,
+       B::retrigger,
+       true,
+       {"TriggerSlot 0,1 PLAY", "TriggerSlot 0,1 PLAY"}},
       // Momentary: the press acts, the release stops, a double click adds nothing.
-      {generated::SLOT_PLAY_STATE_STOPPED, B::momentaryPlayStop, false, {"TriggerSlot 0,1 PLAY", "TriggerSlot 0,1 STOP"}},
-      {generated::SLOT_PLAY_STATE_PLAYING, B::momentaryPlayStop, true, {"TriggerSlot 0,1 STOP", "TriggerSlot 0,1 STOP"}},
+      {generated::SLOT_PLAY_STATE_STOPPED,
+       B::momentaryPlayStop,
+       false,
+       {"TriggerSlot 0,1 PLAY", "TriggerSlot 0,1 STOP"}},
+      {generated::SLOT_PLAY_STATE_PLAYING,
+       B::momentaryPlayStop,
+       true,
+       {"TriggerSlot 0,1 STOP", "TriggerSlot 0,1 STOP"}},
       {generated::SLOT_PLAY_STATE_IGNITED, B::togglePlayStop, false, {"TriggerSlot 0,1 PLAY"}},
-      {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_STOP, B::togglePlayStop, true, {"TriggerSlot 0,1 PANIC"}},
+      {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_STOP,
+       B::togglePlayStop,
+       true,
+       {"TriggerSlot 0,1 PANIC"}},
       {generated::SLOT_PLAY_STATE_RECORDING, B::togglePlayStop, false, {"TriggerSlot 0,1 STOP"}},
-      {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_RECORDING_STOP, B::togglePlayStop, false, {"TriggerSlot 0,1 RECORD"}},
+      {generated::SLOT_PLAY_STATE_SCHEDULED_FOR_RECORDING_STOP,
+       B::togglePlayStop,
+       false,
+       {"TriggerSlot 0,1 RECORD"}},
       {generated::SLOT_PLAY_STATE_UNKNOWN, B::togglePlayStop, true, {"TriggerSlot 0,1 PANIC"}},
   };
   GridHarness h(GetParam());
@@ -194,8 +209,10 @@ TEST_P(SlotGridGestures, DropsMoveCopyAndImportInOrder) {
   EXPECT_EQ(h.view().dragOverSlot(), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Transports, SlotGridGestures, ::testing::Values(Transport::grpc, Transport::embedded),
-                         [](const auto& info) { return info.param == Transport::grpc ? "Grpc" : "Embedded"; });
+INSTANTIATE_TEST_SUITE_P(Transports, SlotGridGestures,
+                         ::testing::Values(Transport::grpc, Transport::embedded), [](const auto& info) {
+                           return info.param == Transport::grpc ? "Grpc" : "Embedded";
+                         });
 
 TEST(SlotGridDrag, OverFlagFollowsCandidatesOnly) {
   GridHarness h(Transport::embedded);
@@ -254,7 +271,8 @@ TEST(SlotGridMenu, SecondaryClickOpensTheSlotsEntries) {
   menu->close();
 
   // The menu key opens the selected slot's menu.
-  h.container().set(host_api::cellSelectionProvider, host_api::MatrixSelection{host_api::CellSelection{0, 1}});
+  h.container().set(host_api::cellSelectionProvider,
+                    host_api::MatrixSelection{host_api::CellSelection{0, 1}});
   QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
   QApplication::sendEvent(h.view().viewport(), &key);
   EXPECT_EQ(asked, (model::SlotAddress{0, 1}));
