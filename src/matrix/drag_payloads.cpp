@@ -55,8 +55,7 @@ std::optional<CellDragPayload> readCellDragPayload(const QMimeData& data) {
   if (data.hasFormat(kClipMimeType)) {
     auto numbers = decode(data.data(kClipMimeType), 3);
     if (!numbers) return std::nullopt;
-    return ClipPayload{
-        {.slot = {.columnIndex = (*numbers)[0], .rowIndex = (*numbers)[1]}, .clipIndex = (*numbers)[2]}};
+    return ClipPayload{{.slot = {.columnIndex = (*numbers)[0], .rowIndex = (*numbers)[1]}, .clipIndex = (*numbers)[2]}};
   }
   return std::nullopt;
 }

@@ -6,9 +6,9 @@
 #include <QColor>
 
 #include "host_api/matrix_grid.h"
-#include "model/app_settings.h"
 #include "model/clip.h"
 #include "model/matrix_settings.h"
+#include "model/app_settings.h"
 
 namespace vornakit::matrix {
 
