@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QHash>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -107,13 +108,89 @@ struct SlotGridView::CellWatch {
   bool animated = false;
 };
 
+// Laid-out texts and the fonts of the cells: shaping a name costs more than painting the whole cell,
+// so each text is laid out once for its font and width. Emptied when the look changes.
+struct SlotGridView::TextCache {
+  enum Font { name, badge, countIn, icon };
+  struct TextKey {
+    QString text;
+    int font;
+    long width;  // quarter pixels, -1 for no elision
+    QRgb color;
+    long dpr;  // hundredths
+    friend bool operator==(const TextKey&, const TextKey&) = default;
+    friend size_t qHash(const TextKey& k, size_t seed = 0) {
+      return qHashMulti(seed, k.text, k.font, k.width, k.color, k.dpr);
+    }
+  };
+  QFont fonts[4];
+  double iconPixelSize = -1;
+  bool fontsValid = false;
+  QHash<TextKey, QImage> texts;
+
+  void invalidate() {
+    fontsValid = false;
+    texts.clear();
+  }
+  void ensureFonts(ui_kit::UiEnvironment& env, double iconSize) {
+    if (!fontsValid) {
+      const auto& theme = env.currentTheme();
+      fonts[name] = env.font(theme.text.bodySmall);
+      fonts[badge] = env.font(theme.text.smallLabel);
+      fonts[countIn] = env.font(theme.text.label);
+      fonts[countIn].setBold(true);
+      fontsValid = true;
+      iconPixelSize = -1;
+    }
+    if (iconSize != iconPixelSize) {
+      fonts[icon] = env.iconFont(iconSize);
+      iconPixelSize = iconSize;
+      // Icon texts of the old size go.
+      texts.removeIf([](const auto& entry) { return entry.key().font == icon; });
+    }
+  }
+  // A text drawn once into an image of its own, in its colour, then blitted: far cheaper than
+  // shaping and drawing the glyphs of every visible name on every frame. Plain text (a name is never
+  // read as markup), elided to `width` when it is given.
+  const QImage& image(const QString& value, Font font, const QColor& color, double dpr, double width = -1) {
+    const TextKey key{value, font, std::lround(width * 4), color.rgba(), std::lround(dpr * 100)};
+    auto it = texts.find(key);
+    if (it != texts.end()) return *it;
+    if (texts.size() > 8192) texts.clear();
+    const QFontMetricsF metrics(fonts[font]);
+    const QString shown = width < 0 ? value : metrics.elidedText(value, Qt::ElideRight, width);
+    const QSizeF size(std::ceil(metrics.horizontalAdvance(shown)) + 2, std::ceil(metrics.height()));
+    QImage image((size * dpr).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(fonts[font]);
+    painter.setPen(color);
+    painter.drawText(QRectF(QPointF(0, 0), size), Qt::AlignCenter | Qt::TextSingleLine, shown);
+    painter.end();
+    return *texts.insert(key, image);
+  }
+  QSizeF size(const QString& value, Font font, const QColor& color, double dpr) {
+    return image(value, font, color, dpr).deviceIndependentSize();
+  }
+  void draw(QPainter& painter, const QRectF& rect, const QString& value, Font font, const QColor& color,
+            double width = -1) {
+    const double dpr = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const QImage& t = image(value, font, color, dpr, width);
+    const QSizeF size = t.deviceIndependentSize();
+    painter.drawImage(QPointF(std::round(rect.center().x() - size.width() / 2),
+                              std::round(rect.center().y() - size.height() / 2)),
+                      t);
+  }
+};
+
 struct SlotGridView::ColumnWatch {
   std::vector<platform::Subscription> subscriptions;
 };
 
 SlotGridView::SlotGridView(platform::ProviderContainer& container, ui_kit::UiEnvironment& env,
                            QWidget* parent)
-    : QAbstractScrollArea(parent), container_(container), env_(env) {
+    : QAbstractScrollArea(parent), container_(container), env_(env), texts_(std::make_unique<TextCache>()) {
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -131,7 +208,10 @@ SlotGridView::SlotGridView(platform::ProviderContainer& container, ui_kit::UiEnv
   stateWatches_.push_back(container_.listen(host_api::matrixSettingsProvider, repaintAll));
   stateWatches_.push_back(container_.listen(host_api::matrixTempoProvider, repaintAll));
   stateWatches_.push_back(container_.listen(host_api::matrixRuntimeStateProvider, repaintAll));
-  stateWatches_.push_back(env_.watchLook([this] { viewport()->update(); }));
+  stateWatches_.push_back(env_.watchLook([this] {
+    texts_->invalidate();
+    viewport()->update();
+  }));
   grid_ = container_.read(host_api::matrixGridProvider);
   updateScrollBars();
   refreshWatches();
@@ -362,78 +442,127 @@ void SlotGridView::updateAnimation() {
   });
 }
 
-std::optional<QColor> SlotGridView::columnColor(const ColumnEntry& column) const {
+std::optional<QColor> SlotGridView::columnColor(const ColumnEntry& column,
+                                                const host_api::TrackStateRegistry* registry) const {
   const auto& track = column.settings.value().clipPlaySettings.track;
   if (!track) return std::nullopt;
-  auto registry = container_.read(host_api::trackStateRegistryProvider);
   const host_api::TrackLiveState* state = registry ? registry->find(*track) : nullptr;
   if (!state || !state->color.value()) return std::nullopt;
   return QColor::fromRgba(*state->color.value());
 }
 
-std::optional<bool> SlotGridView::recordArmed(const ColumnEntry& column) const {
+std::optional<bool> SlotGridView::recordArmed(const ColumnEntry& column,
+                                              const host_api::TrackStateRegistry* registry) const {
   const auto& settings = column.settings.value();
   const auto& track =
       settings.clipRecordSettings.track ? settings.clipRecordSettings.track : settings.clipPlaySettings.track;
   if (!track) return std::nullopt;
-  auto registry = container_.read(host_api::trackStateRegistryProvider);
   const host_api::TrackLiveState* state = registry ? registry->find(*track) : nullptr;
   return state ? state->armed.value() : false;
 }
 
+SlotGridView::PageState SlotGridView::pageState() const {
+  const auto& runtime = container_.read(host_api::matrixRuntimeStateProvider);
+  return PageState{container_.read(host_api::matrixSettingsProvider),
+                   container_.read(host_api::cellSelectionProvider),
+                   container_.read(host_api::learnTargetProvider),
+                   container_.read(host_api::matrixTempoProvider),
+                   runtime.timeSignature.denominator(),
+                   container_.read(host_api::trackStateRegistryProvider)};
+}
+
 SlotGridView::CellLook SlotGridView::lookOf(const SlotEntry& slot, const ColumnEntry& column) const {
+  return lookOf(slot, column, pageState());
+}
+
+SlotGridView::CellLook SlotGridView::lookOf(const SlotEntry& slot, const ColumnEntry& column,
+                                            const PageState& page) const {
   const auto& settings = env_.uiSettings();
   const auto& theme = env_.currentTheme();
-  const auto& matrixSettings = container_.read(host_api::matrixSettingsProvider);
+  const auto& matrixSettings = page.matrixSettings;
   CellLook look;
   look.address = slot.address;
   const model::Clip* primary = primaryClipOf(slot);
   look.filled = primary != nullptr;
-  look.color = slotCellColor(primary, matrixSettings.colorPalette, columnColor(column),
+  look.color = slotCellColor(primary, matrixSettings.colorPalette, columnColor(column, page.registry.get()),
                              settings.colorIntensity, theme.isDark());
-  look.status = slotSelectionStatus(container_.read(host_api::cellSelectionProvider), slot.address);
+  look.status = slotSelectionStatus(page.selection, slot.address);
   bool offline = false;
   for (const auto& clip : slot.clips.value()) offline = offline || (clip && isClipOffline(*clip));
   look.badge = slotBadge(slot.clips.value().size(), offline, theme);
   const auto playState = slot.playState.value();
   look.progress = slotProgress(slot, playState);
-  look.button = slotButtonChoice(slot.isRecording() || primary != nullptr, recordArmed(column));
+  look.button =
+      slotButtonChoice(slot.isRecording() || primary != nullptr, recordArmed(column, page.registry.get()));
   const auto behavior = effectiveTriggerBehavior(column.settings.value(), matrixSettings);
   look.trigger = triggerButtonModel(playState, behavior);
   if (look.button == SlotButton::trigger && look.trigger.countingIn) {
     const auto source = slot.isRecording() ? ProgressSource::recording : ProgressSource::primaryClip;
     if (const auto value = slotContinuousValue(slot, source)) {
-      look.countIn =
-          countInNumber(value->positionInSeconds, container_.read(host_api::matrixTempoProvider),
-                        container_.read(host_api::matrixRuntimeStateProvider).timeSignature.denominator());
+      look.countIn = countInNumber(value->positionInSeconds, page.tempo, page.denominator);
     }
   }
   look.text = slotContentText(primary);
-  look.learning = isLearningSlot(container_.read(host_api::learnTargetProvider), slot.address);
+  look.learning = isLearningSlot(page.learnTarget, slot.address);
   look.dragOver = dragOver_ && *dragOver_ == slot.address;
   look.hovered = hover_ && hover_->address == slot.address;
   return look;
 }
 
-void SlotGridView::paintCells(QPainter& painter, const QRect& region) {
+void SlotGridView::paintCells(QPainter& painter, const QRegion& region) {
   const auto& theme = env_.currentTheme();
-  painter.fillRect(region, theme.background);
-  if (!grid_) return;
-  const VisibleRange range = visibleRange(QRectF(region));
+  if (!grid_) {
+    for (const QRect& rect : region) painter.fillRect(rect, theme.background);
+    return;
+  }
+  const double handle = std::min(env_.scaled(kHandleWidth), cellWidth_);
+  texts_->ensureFonts(env_, std::max(1.0, std::round(std::min(handle, rowHeight_) * 0.75)));
+  const PageState page = pageState();
   painter.save();
-  painter.setClipRect(region);
-  for (std::int64_t c = range.firstColumn; c < range.endColumn; ++c) {
-    const ColumnEntry* column = host_api::columnAt(*grid_, c);
-    if (!column) continue;
-    for (std::int64_t r = range.firstRow; r < range.endRow; ++r) {
-      const QRectF rect = cellRect({c, r});
-      if (!rect.intersects(QRectF(region)) || rect.isEmpty()) continue;
-      const SlotEntry* slot = host_api::slotAtAddress(*grid_, {c, r});
-      if (!slot) continue;
-      paintCell(painter, rect, lookOf(*slot, *column));
+  // Changed cells come as one region of their rectangles: paint those, not what lies between them.
+  for (const QRect& part : region) {
+    const QRectF area(part);
+    const VisibleRange range = visibleRange(area);
+    painter.setClipRect(part);
+    paintGaps(painter, part, range);
+    for (std::int64_t c = range.firstColumn; c < range.endColumn; ++c) {
+      const ColumnEntry* column = host_api::columnAt(*grid_, c);
+      if (!column) continue;
+      for (std::int64_t r = range.firstRow; r < range.endRow; ++r) {
+        const QRectF rect = cellRect({c, r});
+        if (!rect.intersects(area) || rect.isEmpty()) continue;
+        const SlotEntry* slot = host_api::slotAtAddress(*grid_, {c, r});
+        if (!slot) continue;
+        paintCell(painter, rect, lookOf(*slot, *column, page));
+      }
     }
   }
   painter.restore();
+}
+
+void SlotGridView::paintGaps(QPainter& painter, const QRect& region, const VisibleRange& range) const {
+  // The cells cover the rest: only the one-pixel gaps and the area past the last cells are filled.
+  const QColor gap = env_.currentTheme().background;
+  if (cellWidth_ <= 0 || rowHeight_ <= 0) {
+    painter.fillRect(region, gap);
+    return;
+  }
+  const QRectF area(region);
+  for (std::int64_t c = range.firstColumn; c < range.endColumn; ++c) {
+    const QRectF cell = cellRect({c, 0});
+    painter.fillRect(QRectF(cell.right(), area.top(), 1, area.height()).intersected(area), gap);
+  }
+  for (std::int64_t r = range.firstRow; r < range.endRow; ++r) {
+    const QRectF cell = cellRect({0, r});
+    painter.fillRect(QRectF(area.left(), cell.bottom(), area.width(), 1).intersected(area), gap);
+  }
+  const QRectF end = cellRect({grid_->columnCount(), grid_->rowCount()});
+  painter.fillRect(QRectF(end.left(), area.top(), std::max(0.0, area.right() - end.left()), area.height())
+                       .intersected(area),
+                   gap);
+  painter.fillRect(QRectF(area.left(), end.top(), area.width(), std::max(0.0, area.bottom() - end.top()))
+                       .intersected(area),
+                   gap);
 }
 
 void SlotGridView::paintCell(QPainter& painter, const QRectF& cell, const CellLook& look) const {
@@ -442,8 +571,6 @@ void SlotGridView::paintCell(QPainter& painter, const QRectF& cell, const CellLo
   const double f = settings.globalSizeFactor;
   const bool hovered = look.hovered || look.dragOver;
   const auto colors = ui_kit::cellFrameColors(settings, theme, look.color, look.status, look.filled, hovered);
-  painter.fillRect(cell, colors.background);
-
   QRectF rest = cell;
   if (look.filled && settings.cellColorPosition == model::CellColorPosition::verticalBar) {
     painter.fillRect(QRectF(cell.left(), cell.top(), kColorBarWidth * f, cell.height()), colors.cellColor);
@@ -455,9 +582,19 @@ void SlotGridView::paintCell(QPainter& painter, const QRectF& cell, const CellLo
 
   const auto decoration =
       ui_kit::cellBodyDecoration(settings, colors, look.status, look.filled, hovered, look.progress);
+  // The background shows only around a rounded body and under the progress bar: fill it only there.
+  if (decoration.cornerRadius > 0)
+    painter.fillRect(rest, colors.background);
+  else if (barShown)
+    painter.fillRect(QRectF(rest.left(), body.bottom(), rest.width(), rest.bottom() - body.bottom()),
+                     colors.background);
   painter.setRenderHint(QPainter::Antialiasing, decoration.cornerRadius > 0);
-  QBrush brush =
-      decoration.gradient ? QBrush(decoration.gradient->toQGradient(body)) : QBrush(decoration.color);
+  // A translucent body colour over the opaque background is one opaque colour: no blending per pixel.
+  const bool translucent = !decoration.gradient && decoration.color.alpha() < 255;
+  QBrush brush = decoration.gradient ? QBrush(decoration.gradient->toQGradient(body))
+                 : translucent       ? QBrush(ui_kit::laidOver(decoration.color, colors.background))
+                                     : QBrush(decoration.color);
+  if (decoration.gradient) painter.fillRect(body, colors.background);  // stops may be translucent
   if (decoration.cornerRadius > 0) {
     QPainterPath path;
     path.addRoundedRect(body, decoration.cornerRadius, decoration.cornerRadius);
@@ -480,19 +617,14 @@ void SlotGridView::paintCell(QPainter& painter, const QRectF& cell, const CellLo
     const bool accent = record || look.trigger.recording;
     std::optional<QColor> iconOn = look.filled ? std::optional<QColor>(colors.tintedBody) : std::nullopt;
     if (look.countIn) {
-      QFont font = env_.font(theme.text.label);
-      font.setBold(true);
-      painter.setFont(font);
-      painter.setPen(colors.text);
-      painter.drawText(handle, Qt::AlignCenter, QString::number(*look.countIn));
+      texts_->draw(painter, handle, QString::number(*look.countIn), TextCache::countIn, colors.text);
     } else {
       const QColor color = cellTriggerIconColor(state, accent, iconOn, theme);
       const double opacity = ui_kit::blinkOpacity(blinkModeOf(cellTriggerAnimation(state)), blinkPhase_);
       painter.setOpacity(opacity);
-      painter.setFont(env_.iconFont(std::min(handle.width(), handle.height()) * 0.75));
-      painter.setPen(color);
-      painter.drawText(handle, Qt::AlignCenter,
-                       ui_kit::iconText(record ? ui_kit::Icon::recordArmed : iconOf(look.trigger.icon)));
+      texts_->draw(painter, handle,
+                   ui_kit::iconText(record ? ui_kit::Icon::recordArmed : iconOf(look.trigger.icon)),
+                   TextCache::icon, color);
       painter.setOpacity(1.0);
     }
   }
@@ -500,36 +632,29 @@ void SlotGridView::paintCell(QPainter& painter, const QRectF& cell, const CellLo
   // Badge at the right, then the clip name between the strip and the badge.
   QRectF content(handle.right() + kContentPadding * f, body.top(),
                  body.right() - handle.right() - 2 * kContentPadding * f, body.height());
-  QFont textFont = env_.font(theme.text.bodySmall);
   if (look.badge) {
-    QFont badgeFont = env_.font(theme.text.smallLabel);
-    const QFontMetricsF metrics(badgeFont);
     const double height = std::min(kBadgeHeight * f, body.height());
-    const double width = std::max(height, metrics.horizontalAdvance(look.badge->text) + 8 * f);
-    const QRectF badge(body.right() - kContentPadding * f - width, body.center().y() - height / 2, width,
-                       height);
     const QColor under = look.filled ? colors.tintedBody : colors.background;
-    const QColor fill =
+    const QColor badgeFill =
         look.badge->color
             ? *look.badge->color
             : ui_kit::laidOver(theme.isDark() ? QColor(0, 0, 0, 51) : QColor(255, 255, 255, 51), under);
+    const QColor badgeText = ui_kit::contrastOverlayColor(badgeFill);
+    const double dpr = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const double width =
+        std::max(height, texts_->size(look.badge->text, TextCache::badge, badgeText, dpr).width() + 8 * f);
+    const QRectF badge(body.right() - kContentPadding * f - width, body.center().y() - height / 2, width,
+                       height);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
+    painter.setBrush(badgeFill);
     painter.drawRoundedRect(badge, height / 2, height / 2);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setFont(badgeFont);
-    painter.setPen(ui_kit::contrastOverlayColor(fill));
-    painter.drawText(badge, Qt::AlignCenter, look.badge->text);
+    texts_->draw(painter, badge, look.badge->text, TextCache::badge, badgeText);
     content.setRight(badge.left() - kContentPadding * f);
   }
   if (!look.text.isEmpty() && content.width() > 0) {
-    painter.setFont(textFont);
-    painter.setPen(colors.text);
-    const QFontMetricsF metrics(textFont);
-    // Plain text: a name is never read as markup.
-    const QString shown = metrics.elidedText(look.text, Qt::ElideRight, content.width());
-    painter.drawText(content, Qt::AlignCenter | Qt::TextSingleLine, shown);
+    texts_->draw(painter, content, look.text, TextCache::name, colors.text, content.width());
   }
 
   if (barShown) {
@@ -559,7 +684,7 @@ void SlotGridView::paintCell(QPainter& painter, const QRectF& cell, const CellLo
 
 void SlotGridView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
-  paintCells(painter, event->rect());
+  paintCells(painter, event->region());
 }
 
 void SlotGridView::resizeEvent(QResizeEvent* event) {

@@ -20,6 +20,8 @@
 #include <QRectF>
 
 #include "host_api/matrix_grid.h"
+#include "host_api/matrix_state.h"
+#include "host_api/track_state_registry.h"
 #include "matrix/slot_cell_model.h"
 #include "matrix/slot_drop.h"
 #include "model/matrix.h"
@@ -65,7 +67,7 @@ class SlotGridView : public QAbstractScrollArea {
   std::optional<Hit> hitTest(QPointF viewportPos) const;
 
   // Paints the cells that meet `region` (viewport coordinates) as paintEvent does.
-  void paintCells(QPainter& painter, const QRect& region);
+  void paintCells(QPainter& painter, const QRegion& region);
 
   // The slot menu for a slot (opened by the secondary click and the menu key).
   QMenu* openSlotMenu(model::SlotAddress address, QPoint globalPos);
@@ -98,6 +100,7 @@ class SlotGridView : public QAbstractScrollArea {
   struct CellLook;
   struct CellWatch;
   struct ColumnWatch;
+  struct TextCache;
   struct Press {
     Hit hit;
     QPointF position;
@@ -116,10 +119,25 @@ class SlotGridView : public QAbstractScrollArea {
     std::int64_t firstColumn = 0, endColumn = 0, firstRow = 0, endRow = 0;
   };
   VisibleRange visibleRange(const QRectF& viewportRegion) const;
+  // What every cell reads from the page, read once for a paint.
+  struct PageState {
+    const model::MatrixSettings& matrixSettings;
+    host_api::MatrixSelection selection;
+    std::optional<model::SimpleMappingTarget> learnTarget;
+    double tempo;
+    std::int64_t denominator;
+    std::shared_ptr<host_api::TrackStateRegistry> registry;
+  };
+  PageState pageState() const;
   CellLook lookOf(const host_api::SlotEntry& slot, const host_api::ColumnEntry& column) const;
+  CellLook lookOf(const host_api::SlotEntry& slot, const host_api::ColumnEntry& column,
+                  const PageState& page) const;
   void paintCell(QPainter& painter, const QRectF& rect, const CellLook& look) const;
-  std::optional<bool> recordArmed(const host_api::ColumnEntry& column) const;
-  std::optional<QColor> columnColor(const host_api::ColumnEntry& column) const;
+  void paintGaps(QPainter& painter, const QRect& region, const VisibleRange& range) const;
+  std::optional<bool> recordArmed(const host_api::ColumnEntry& column,
+                                  const host_api::TrackStateRegistry* registry) const;
+  std::optional<QColor> columnColor(const host_api::ColumnEntry& column,
+                                    const host_api::TrackStateRegistry* registry) const;
 
   struct ButtonAt {
     SlotButton button;
@@ -141,6 +159,7 @@ class SlotGridView : public QAbstractScrollArea {
   std::shared_ptr<host_api::MatrixGrid> grid_;
   double cellWidth_ = 100;
   double rowHeight_ = 40;
+  std::unique_ptr<TextCache> texts_;
   MenuEntriesFor menuEntries_;
   QMenu* lastMenu_ = nullptr;
 
