@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QApplication>
 #include <QPaintEvent>
+#include <QTest>
 #include <QScrollBar>
 #include <cmath>
 
@@ -114,6 +116,26 @@ TEST(SlotGridWatching, OnlyVisibleCellsAreWatchedAndAChangeRepaintsOnlyItsCell) 
   flushPaints();
   EXPECT_EQ(h.slot(29, 39).playState.listenerCount(), 0u);
   EXPECT_EQ(view.watchedCellCount(), 4u);
+}
+
+QString hoveredPath(GridHarness& h) {
+  const auto& hovered = h.env().hoveredHelp.value();
+  if (!hovered || !hovered->hovered || !hovered->item || !hovered->item->key) return {};
+  return hovered->item->key->path;
+}
+
+TEST(SlotGridHelp, HoverPublishesTheHelpOfTheZoneUnderThePointer) {
+  GridHarness h(Transport::embedded);
+  QTest::mouseMove(h.view().viewport(), h.buttonPoint({0, 0}));
+  EXPECT_EQ(hoveredPath(h), "slot-cell/trigger");
+  QTest::mouseMove(h.view().viewport(), h.contentPoint({0, 0}));
+  EXPECT_EQ(hoveredPath(h), "slot-cell/content");
+  // An empty slot's strip has no button: its help is the content's.
+  QTest::mouseMove(h.view().viewport(), h.buttonPoint({1, 0}));
+  EXPECT_EQ(hoveredPath(h), "slot-cell/content");
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(h.view().viewport(), &leave);
+  EXPECT_EQ(hoveredPath(h), QString());
 }
 
 }  // namespace
