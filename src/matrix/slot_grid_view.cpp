@@ -212,6 +212,10 @@ SlotGridView::SlotGridView(platform::ProviderContainer& container, ui_kit::UiEnv
     texts_->invalidate();
     viewport()->update();
   }));
+  stateWatches_.push_back(env_.stillDisplay.listen([this](bool) {
+    updateAnimation();
+    viewport()->update();
+  }));
   grid_ = container_.read(host_api::matrixGridProvider);
   updateScrollBars();
   refreshWatches();
@@ -430,8 +434,10 @@ void SlotGridView::updateAnimation() {
         state != generated::SLOT_PLAY_STATE_IGNITED && state != generated::SLOT_PLAY_STATE_UNKNOWN;
     any = any || watch->animated;
   }
-  if (!any) {
+  // While the shell draws still, icons are shown as they are.
+  if (!any || env_.stillDisplay.value()) {
     animationWatch_ = {};
+    blinkPhase_ = 0;
     return;
   }
   if (animationWatch_.active()) return;
@@ -620,7 +626,10 @@ void SlotGridView::paintCell(QPainter& painter, const QRectF& cell, const CellLo
       texts_->draw(painter, handle, QString::number(*look.countIn), TextCache::countIn, colors.text);
     } else {
       const QColor color = cellTriggerIconColor(state, accent, iconOn, theme);
-      const double opacity = ui_kit::blinkOpacity(blinkModeOf(cellTriggerAnimation(state)), blinkPhase_);
+      const double opacity =
+          env_.stillDisplay.value()
+              ? 1.0
+              : ui_kit::blinkOpacity(blinkModeOf(cellTriggerAnimation(state)), blinkPhase_);
       painter.setOpacity(opacity);
       texts_->draw(painter, handle,
                    ui_kit::iconText(record ? ui_kit::Icon::recordArmed : iconOf(look.trigger.icon)),
@@ -848,6 +857,9 @@ void SlotGridView::mouseMoveEvent(QMouseEvent* event) {
   }
   if (!press_ || press_->fired || press_->hit.zone != Zone::content) return;
   if ((event->position() - press_->position).manhattanLength() < QApplication::startDragDistance()) return;
+  // An empty slot has nothing to drag; its press stays a tap.
+  const SlotEntry* slot = grid_ ? host_api::slotAtAddress(*grid_, press_->hit.address) : nullptr;
+  if (!slot || !primaryClipOf(*slot)) return;
   const Press press = *std::exchange(press_, std::nullopt);
   startSlotDrag(press.hit.address, press.position);
 }

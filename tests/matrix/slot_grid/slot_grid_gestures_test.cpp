@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTest>
 #include <QUrl>
 #include <algorithm>
@@ -247,6 +248,29 @@ TEST(SlotGridDrag, AFilledSlotCarriesItsAddressAndAnImageOfItsCell) {
   // Translucent at 0.9, corners left clear by the rounding.
   EXPECT_NEAR(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 230, 2);
   EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+}
+
+TEST(SlotGridDrag, DraggingAFilledSlotStartsADragInsteadOfATap) {
+  GridHarness h(Transport::embedded);
+  auto dragFrom = [&](model::SlotAddress a) {
+    const QPoint from = h.contentPoint(a);
+    QTest::mousePress(h.view().viewport(), Qt::LeftButton, {}, from);
+    // Offscreen, the drag ends at once.
+    QTest::mouseMove(h.view().viewport(), from + QPoint(0, 1));
+    QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(30, 0)),
+                     h.view().viewport()->mapToGlobal(QPointF(from + QPoint(30, 0))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(h.view().viewport(), &move);
+    QTest::mouseRelease(h.view().viewport(), Qt::LeftButton, {}, from);
+    h.waitOutDoubleClick();
+  };
+  dragFrom({0, 0});
+  EXPECT_EQ(h.container().read(host_api::cellSelectionProvider), host_api::MatrixSelection{});
+  // An empty slot has nothing to drag: pressing and releasing on it is still a tap.
+  dragFrom({1, 0});
+  EXPECT_EQ(h.container().read(host_api::cellSelectionProvider),
+            (host_api::MatrixSelection{host_api::CellSelection{1, 0}}));
+  EXPECT_EQ(h.takeCommands(0), Commands{});
 }
 
 TEST(SlotGridMenu, SecondaryClickOpensTheSlotsEntries) {

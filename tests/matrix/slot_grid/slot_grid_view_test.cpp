@@ -2,11 +2,11 @@
 // watched, a changed value repaints only its cell, scrolling paints only the uncovered strip.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPaintEvent>
-#include <QTest>
 #include <QScrollBar>
+#include <QTest>
 #include <cmath>
 
 #include "grid_fixture.h"
