@@ -184,6 +184,15 @@ struct SlotGridView::TextCache {
   }
 };
 
+struct SlotGridView::PageState {
+  const model::MatrixSettings& matrixSettings;
+  host_api::MatrixSelection selection;
+  std::optional<model::SimpleMappingTarget> learnTarget;
+  double tempo;
+  std::int64_t denominator;
+  std::shared_ptr<host_api::TrackStateRegistry> registry;
+};
+
 struct SlotGridView::ColumnWatch {
   std::vector<platform::Subscription> subscriptions;
 };
@@ -448,8 +457,8 @@ void SlotGridView::updateAnimation() {
   });
 }
 
-std::optional<QColor> SlotGridView::columnColor(const ColumnEntry& column,
-                                                const host_api::TrackStateRegistry* registry) const {
+std::optional<QColor> SlotGridView::columnColor(const ColumnEntry& column, const PageState& page) const {
+  const host_api::TrackStateRegistry* registry = page.registry.get();
   const auto& track = column.settings.value().clipPlaySettings.track;
   if (!track) return std::nullopt;
   const host_api::TrackLiveState* state = registry ? registry->find(*track) : nullptr;
@@ -457,8 +466,8 @@ std::optional<QColor> SlotGridView::columnColor(const ColumnEntry& column,
   return QColor::fromRgba(*state->color.value());
 }
 
-std::optional<bool> SlotGridView::recordArmed(const ColumnEntry& column,
-                                              const host_api::TrackStateRegistry* registry) const {
+std::optional<bool> SlotGridView::recordArmed(const ColumnEntry& column, const PageState& page) const {
+  const host_api::TrackStateRegistry* registry = page.registry.get();
   const auto& settings = column.settings.value();
   const auto& track =
       settings.clipRecordSettings.track ? settings.clipRecordSettings.track : settings.clipPlaySettings.track;
@@ -490,7 +499,7 @@ SlotGridView::CellLook SlotGridView::lookOf(const SlotEntry& slot, const ColumnE
   look.address = slot.address;
   const model::Clip* primary = primaryClipOf(slot);
   look.filled = primary != nullptr;
-  look.color = slotCellColor(primary, matrixSettings.colorPalette, columnColor(column, page.registry.get()),
+  look.color = slotCellColor(primary, matrixSettings.colorPalette, columnColor(column, page),
                              settings.colorIntensity, theme.isDark());
   look.status = slotSelectionStatus(page.selection, slot.address);
   bool offline = false;
@@ -498,8 +507,7 @@ SlotGridView::CellLook SlotGridView::lookOf(const SlotEntry& slot, const ColumnE
   look.badge = slotBadge(slot.clips.value().size(), offline, theme);
   const auto playState = slot.playState.value();
   look.progress = slotProgress(slot, playState);
-  look.button =
-      slotButtonChoice(slot.isRecording() || primary != nullptr, recordArmed(column, page.registry.get()));
+  look.button = slotButtonChoice(slot.isRecording() || primary != nullptr, recordArmed(column, page));
   const auto behavior = effectiveTriggerBehavior(column.settings.value(), matrixSettings);
   look.trigger = triggerButtonModel(playState, behavior);
   if (look.button == SlotButton::trigger && look.trigger.countingIn) {

@@ -7,7 +7,8 @@
 //
 //   auto* grid = new matrix::SlotGridView(container, env, parent);
 //   grid->setCellSize(width, rowHeight);
-//   linkScrollBars(grid->horizontalScrollBar(), header->horizontalScrollBar());  // plain QScrollBars
+//   // Its scroll bars are plain QScrollBars, for the page to link with the header and track rows.
+//   grid->horizontalScrollBar();
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -20,8 +21,6 @@
 #include <QRectF>
 
 #include "host_api/matrix_grid.h"
-#include "host_api/matrix_state.h"
-#include "host_api/track_state_registry.h"
 #include "matrix/slot_cell_model.h"
 #include "matrix/slot_drop.h"
 #include "model/matrix.h"
@@ -120,24 +119,15 @@ class SlotGridView : public QAbstractScrollArea {
   };
   VisibleRange visibleRange(const QRectF& viewportRegion) const;
   // What every cell reads from the page, read once for a paint.
-  struct PageState {
-    const model::MatrixSettings& matrixSettings;
-    host_api::MatrixSelection selection;
-    std::optional<model::SimpleMappingTarget> learnTarget;
-    double tempo;
-    std::int64_t denominator;
-    std::shared_ptr<host_api::TrackStateRegistry> registry;
-  };
+  struct PageState;
   PageState pageState() const;
   CellLook lookOf(const host_api::SlotEntry& slot, const host_api::ColumnEntry& column) const;
   CellLook lookOf(const host_api::SlotEntry& slot, const host_api::ColumnEntry& column,
                   const PageState& page) const;
   void paintCell(QPainter& painter, const QRectF& rect, const CellLook& look) const;
   void paintGaps(QPainter& painter, const QRect& region, const VisibleRange& range) const;
-  std::optional<bool> recordArmed(const host_api::ColumnEntry& column,
-                                  const host_api::TrackStateRegistry* registry) const;
-  std::optional<QColor> columnColor(const host_api::ColumnEntry& column,
-                                    const host_api::TrackStateRegistry* registry) const;
+  std::optional<bool> recordArmed(const host_api::ColumnEntry& column, const PageState& page) const;
+  std::optional<QColor> columnColor(const host_api::ColumnEntry& column, const PageState& page) const;
 
   struct ButtonAt {
     SlotButton button;
