@@ -217,6 +217,12 @@ SlotGridView::SlotGridView(platform::ProviderContainer& container, ui_kit::UiEnv
   stateWatches_.push_back(container_.listen(host_api::matrixSettingsProvider, repaintAll));
   stateWatches_.push_back(container_.listen(host_api::matrixTempoProvider, repaintAll));
   stateWatches_.push_back(container_.listen(host_api::matrixRuntimeStateProvider, repaintAll));
+  stateWatches_.push_back(container_.listen(host_api::trackStateRegistryProvider, [this](const auto&) {
+    // Another registry: the columns' track colours and arm states are new values to watch.
+    columnWatches_.clear();
+    refreshWatches();
+    viewport()->update();
+  }));
   stateWatches_.push_back(env_.watchLook([this] {
     texts_->invalidate();
     viewport()->update();

@@ -4,12 +4,17 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 #include <cmath>
 
 #include "grid_fixture.h"
+#include "host_api/track_state_registry.h"
+#include "matrix/slot_colors.h"
+#include "ui_kit/styling.h"
 
 namespace vornakit::matrix {
 namespace {
@@ -116,6 +121,31 @@ TEST(SlotGridWatching, OnlyVisibleCellsAreWatchedAndAChangeRepaintsOnlyItsCell) 
   flushPaints();
   EXPECT_EQ(h.slot(29, 39).playState.listenerCount(), 0u);
   EXPECT_EQ(view.watchedCellCount(), 4u);
+}
+
+TEST(SlotGridWatching, ATrackColourRepaintsItsColumnInTheNewColour) {
+  auto matrix = test::sampleMatrix();
+  (*matrix.columns)[0].clipPlaySettings.track = "t1";
+  GridHarness h(Transport::embedded, matrix);
+  PaintRecorder recorder(h.view().viewport());
+  flushPaints();
+  recorder.painted = {};
+  h.container().read(host_api::trackStateRegistryProvider)->trackStateFor("t1").color.set(0xFF00C000u);
+  flushPaints();
+  ASSERT_FALSE(recorder.painted.isEmpty());
+  const QRectF column = h.view().cellRect({0, 0});
+  EXPECT_GE(recorder.painted.boundingRect().left(), std::floor(column.left()));
+  EXPECT_LE(recorder.painted.boundingRect().right(), std::ceil(column.right()));
+
+  QImage image(h.view().viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  h.view().paintCells(painter, image.rect());
+  painter.end();
+  const auto& settings = h.env().uiSettings();
+  const QColor expected =
+      cellTintColor(QColor(0, 0xC0, 0), settings.colorIntensity, h.env().currentTheme().isDark());
+  const QPointF inBody(column.right() - 4, column.top() + 4);
+  EXPECT_LT(ui_kit::colorDifference(image.pixelColor(inBody.toPoint()), expected), 3);
 }
 
 QString hoveredPath(GridHarness& h) {
