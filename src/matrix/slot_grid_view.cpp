@@ -626,7 +626,15 @@ void SlotGridView::paintCell(QPainter& painter, const QRectF& cell, const CellLo
 
   const QRectF handle(body.left(), body.top(), std::min(body.width(), kHandleWidth * f), body.height());
   if (look.filled && settings.cellColorPosition == model::CellColorPosition::segmented) {
-    painter.fillRect(handle, QColor(0, 0, 0, 13));
+    // The strip keeps the body's rounded left corners.
+    QPainterPath strip;
+    strip.addRoundedRect(handle.adjusted(0, 0, decoration.cornerRadius, 0), decoration.cornerRadius,
+                         decoration.cornerRadius);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, decoration.cornerRadius > 0);
+    painter.setClipRect(handle, Qt::IntersectClip);
+    painter.fillPath(strip, QColor(0, 0, 0, 13));
+    painter.restore();
     painter.fillRect(QRectF(handle.right(), body.top(), 1, body.height()), colors.background);
   }
 

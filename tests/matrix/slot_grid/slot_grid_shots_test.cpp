@@ -137,6 +137,49 @@ TEST_P(SlotCellShots, StatesStandApartInTheTheme) {
             3);
 }
 
+// The playing cell under every colour and progress position of the appearance settings, one row each.
+TEST(SlotCellShots, AppearanceSettingsPlaceColourAndProgress) {
+  GridHarness h(Transport::embedded, statesMatrix());
+  shoot(h, false);
+  using model::CellColorPosition;
+  using model::CellProgressPosition;
+  const CellColorPosition colors[] = {CellColorPosition::fullCell, CellColorPosition::segmented,
+                                      CellColorPosition::verticalBar, CellColorPosition::progressBar};
+  const CellProgressPosition progresses[] = {CellProgressPosition::fullCell, CellProgressPosition::bottomLine,
+                                             CellProgressPosition::cursor};
+  const QRectF cell = h.view().cellRect({0, 0});
+  QImage sheet(static_cast<int>(3 * 141), static_cast<int>(4 * 45), QImage::Format_ARGB32_Premultiplied);
+  sheet.fill(Qt::white);
+  QPainter sheetPainter(&sheet);
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      auto settings = h.env().settings.value();
+      settings.cellColorPosition = colors[i];
+      settings.cellProgressPosition = progresses[j];
+      settings.showClipActivity = false;
+      h.env().settings.set(settings);
+      QImage image(cell.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+      QPainter painter(&image);
+      h.view().paintCells(painter, image.rect());
+      painter.end();
+      sheetPainter.drawImage(QPoint(j * 141, i * 45), image);
+      // The cursor setting draws a line at the position (0.4) that differs from the cell left of it.
+      if (progresses[j] == CellProgressPosition::cursor &&
+          (colors[i] == CellColorPosition::fullCell || colors[i] == CellColorPosition::segmented)) {
+        const int y = static_cast<int>(cell.height() / 2);
+        EXPECT_GT(ui_kit::colorDifference(image.pixelColor(static_cast<int>(0.4 * cell.width()), y),
+                                          image.pixelColor(static_cast<int>(0.2 * cell.width()), y)),
+                  5)
+            << i;
+      }
+    }
+  }
+  sheetPainter.end();
+  QDir dir(qEnvironmentVariable("VORNAKIT_TEST_OUTPUT", QDir::tempPath() + "/vornakit-test-output") +
+           "/matrix");
+  sheet.save(dir.filePath("slot_cell_appearance_light.png"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, SlotCellShots, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Dark" : "Light"; });
 
