@@ -1,0 +1,4 @@
+# Painting the slot grid: a full 1920x1080 frame of playing cells, and a frame where 64 cells changed.
+vornakit_bench(slot_grid_paint_bench
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/slot_grid_paint_bench.cpp
+  LIBS vornakit_matrix Qt6::Widgets)
