@@ -1,0 +1,165 @@
+#include "matrix/reorderable_row.h"
+
+#include <cmath>
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QScrollBar>
+
+#include "generated/commands.pb.h"
+#include "host_api/matrix_commands.h"
+#include "matrix/grid_scroll_state.h"
+#include "matrix/page_layout_rules.h"
+#include "platform/logger.h"
+#include "ui_kit/icon_text_button.h"
+
+namespace vornakit::matrix {
+
+QMimeData* columnEntryMimeData(std::int64_t entry) {
+  auto* data = new QMimeData;
+  data->setData(QString::fromLatin1(kColumnEntryMimeType), QByteArray::number(static_cast<qlonglong>(entry)));
+  return data;
+}
+
+std::optional<std::int64_t> columnEntryFromMimeData(const QMimeData* data) {
+  if (!data || !data->hasFormat(QString::fromLatin1(kColumnEntryMimeType))) return std::nullopt;
+  bool ok = false;
+  const qlonglong entry = data->data(QString::fromLatin1(kColumnEntryMimeType)).toLongLong(&ok);
+  if (!ok || entry < 0) return std::nullopt;
+  return entry;
+}
+
+ReorderableRow::ReorderableRow(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
+                               ReorderableRowConfig config, QWidget* parent)
+    : QScrollArea(parent), env_(env), container_(container), config_(std::move(config)) {
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setWidgetResizable(false);
+  setAcceptDrops(true);
+  viewport()->setAutoFillBackground(false);
+  content_ = new QWidget;
+  content_->setAutoFillBackground(false);
+  layout_ = new QHBoxLayout(content_);
+  layout_->setContentsMargins(0, 0, 0, 0);
+  layout_->setSpacing(0);
+  layout_->setSizeConstraint(QLayout::SetFixedSize);
+  build();
+  setWidget(content_);
+  if (config_.scroll) config_.scroll->attach(horizontalScrollBar());
+}
+
+void ReorderableRow::build() {
+  const std::int64_t columns = config_.grid ? config_.grid->columnCount() : 0;
+  const auto registry = container_.read(host_api::trackStateRegistryProvider);
+  for (std::int64_t k = 0; k < columns; ++k) {
+    if (k > 0) {
+      auto* separator = new QWidget;
+      separator->setObjectName(QString::fromStdString(reorderableSeparatorKey(2 * k - 1)));
+      entries_.push_back(separator);
+    }
+    QWidget* item = nullptr;
+    if (auto* column = host_api::columnAt(*config_.grid, k)) {
+      const auto& track = column->settings.value().clipPlaySettings.track;
+      host_api::TrackLiveState* state = track && registry ? &registry->trackStateFor(*track) : nullptr;
+      if (config_.buildCell) item = config_.buildCell(*column, state, columns);
+      if (item) item->setObjectName(QString::fromStdString(column->id()));
+    }
+    entries_.push_back(item ? item : new QWidget);
+  }
+  if (columns > 0) {
+    auto* separator = new QWidget;
+    separator->setObjectName(QString::fromStdString(reorderableSeparatorKey(2 * columns - 1)));
+    entries_.push_back(separator);
+  }
+  ui_kit::IconTextButtonConfig add;
+  add.icon = ui_kit::Icon::add;
+  add.helpItem = ui_kit::HelpItem{.key = config_.addColumnHelpKey}
+                     .titled(QStringLiteral("Add column"))
+                     .described(QStringLiteral(
+                         "Adds a new column to the matrix and associates it with a newly created REAPER track."))
+                     .withLevel(3);
+  add.onPressed = [this, columns] {
+    host_api::triggerColumn(host_api::matrixCommandContext(container_), columns,
+                            generated::TRIGGER_COLUMN_ACTION_INSERT);
+    if (config_.afterInsert) config_.afterInsert();
+  };
+  auto* addButton = new ui_kit::IconTextButton(env_, add);
+  addButton->setObjectName(QStringLiteral("add"));
+  entries_.push_back(addButton);
+  for (auto* entry : entries_) layout_->addWidget(entry);
+  applyWidths();
+}
+
+void ReorderableRow::applyWidths() {
+  // Items W wide, separators 1 wide: the pitch W + 1 of the slot grid, so the rows line up with it.
+  const int w = static_cast<int>(std::lround(std::max(0.0, config_.cellWidth)));
+  for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i]->setFixedWidth(i % 2 == 0 ? w : 1);
+  content_->setFixedHeight(std::max(1, viewport()->height()));
+  layout_->activate();
+}
+
+void ReorderableRow::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  content_->setFixedHeight(std::max(1, viewport()->height()));
+}
+
+void ReorderableRow::setCellWidth(double width) {
+  if (width == config_.cellWidth) return;
+  config_.cellWidth = width;
+  applyWidths();
+}
+
+std::int64_t ReorderableRow::entryAt(double viewportX) const {
+  const double pitch = config_.cellWidth + 1;
+  const auto last = static_cast<std::int64_t>(entries_.size()) - 1;
+  if (pitch <= 1 || last < 0) return 0;
+  const double x = viewportX + horizontalScrollBar()->value();
+  if (x <= 0) return 0;
+  const auto k = static_cast<std::int64_t>(std::floor(x / pitch));
+  const std::int64_t entry = (x - static_cast<double>(k) * pitch < config_.cellWidth) ? 2 * k : 2 * k + 1;
+  return std::min(entry, last);
+}
+
+void ReorderableRow::dropEntry(std::int64_t from, std::int64_t to) {
+  const auto move = columnMoveForDrop(from, to);
+  if (!move) return;
+  platform::Logger::root().info("old " + std::to_string(move->from) + " new " + std::to_string(move->to));
+  host_api::dragColumn(host_api::matrixCommandContext(container_), move->from, move->to,
+                       generated::DRAG_COLUMN_ACTION_REORDER);
+}
+
+namespace {
+
+void acceptColumnEntries(QDragMoveEvent* event) {
+  if (columnEntryFromMimeData(event->mimeData())) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace
+
+void ReorderableRow::dragEnterEvent(QDragEnterEvent* event) {
+  acceptColumnEntries(event);
+}
+
+void ReorderableRow::dragMoveEvent(QDragMoveEvent* event) {
+  acceptColumnEntries(event);
+}
+
+void ReorderableRow::dropEvent(QDropEvent* event) {
+  const auto from = columnEntryFromMimeData(event->mimeData());
+  // Only entries of this row: the add-column control and anything past it cannot move.
+  const auto last = static_cast<std::int64_t>(entries_.size()) - 1;
+  if (!from || *from >= last) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  dropEntry(*from, entryAt(event->position().x()));
+}
+
+}  // namespace vornakit::matrix
