@@ -70,6 +70,7 @@ class SlotGridStandIn : public QAbstractScrollArea {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setObjectName(QStringLiteral("slotGridStandIn"));
+    viewport()->setAutoFillBackground(false);
   }
   void setCellSize(double w, double h) {
     w_ = w;
@@ -86,8 +87,7 @@ class SlotGridStandIn : public QAbstractScrollArea {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(viewport());
     const auto& theme = env_.currentTheme();
-    QColor cell = theme.cellFallback;
-    cell.setAlphaF(0.35);
+    const QColor cell = theme.colors.surfaceContainerHigh;
     const double x0 = horizontalScrollBar()->value(), y0 = verticalScrollBar()->value();
     if (w_ > 0 && h_ > 0) {
       const auto firstC = static_cast<std::int64_t>(x0 / (w_ + 1)), firstR = static_cast<std::int64_t>(y0 / (h_ + 1));
@@ -157,8 +157,9 @@ QWidget* buildColumnHeaderStandIn(ui_kit::UiEnvironment& env, platform::Provider
   QPalette p = cell->palette();
   p.setColor(QPalette::Window, env.currentTheme().colors.surfaceContainer);
   cell->setPalette(p);
-  auto* layout = new QVBoxLayout(cell);
-  layout->setContentsMargins(4, 2, 2, 0);
+  cell->setObjectName(QStringLiteral("columnHeaderStandIn"));
+  auto* layout = new QHBoxLayout(cell);
+  layout->setContentsMargins(4, 0, 0, 0);
   layout->setSpacing(0);
   QString name;
   if (const auto& own = column.settings.value().name) {
@@ -169,9 +170,8 @@ QWidget* buildColumnHeaderStandIn(ui_kit::UiEnvironment& env, platform::Provider
   auto* title = ui_kit::makePlainLabel(env, name, env.currentTheme().text.label);
   title->setObjectName(QStringLiteral("columnName"));
   title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  layout->addWidget(title);
+  layout->addWidget(title, 1);
   layout->addWidget(new ColumnStatusLights(env, container, column, nullptr));
-  layout->addWidget(new PlaceholderView(env, QStringLiteral("Column header")), 1);
   auto* number = ui_kit::makePlainLabel(env, QString::number(column.index + 1), env.currentTheme().text.smallLabel);
   number->setAlignment(Qt::AlignCenter);
   return wrapInColumnNumberStrip(env, number, settingsOf(container).rondelay.showColumnNumbers, cell);
@@ -462,6 +462,7 @@ ContentColumnView::ContentColumnView(ui_kit::UiEnvironment& env, platform::Provi
   setMinimumSize(0, 0);
   strip_ = new ui_kit::PlaybackPositionStrip(env, 0);
   toolbar_ = placeOrStandIn(env, places_.toolbar, "Transport toolbar");
+  toolbar_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   page_ = new MatrixPageView(env, container, places_, *scroll_, splits_);
   editorSplit_ = new ui_kit::SplitView(splits_.clipEditor->controller, Qt::Vertical,
                                        buildClipEditorPanel(env, places_.clipEditor), page_);
@@ -499,6 +500,11 @@ ContentColumnView::ContentColumnView(ui_kit::UiEnvironment& env, platform::Provi
 }
 
 ContentColumnView::~ContentColumnView() = default;
+
+void ContentColumnView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), env_.currentTheme().background);
+}
 
 void ContentColumnView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -182,6 +182,7 @@ class ContentColumnView : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void applySettings();
@@ -199,6 +200,7 @@ class ContentColumnView : public QWidget {
   MatrixPageView* page_;
   platform::Subscription paneWatch_;
   platform::Subscription editedClipWatch_;
+  platform::Subscription lookWatch_;
   ui_kit::StateWatcher watcher_{[this] { applySettings(); }};
   ui_kit::StateWatcher positionWatcher_{[this] { applyPosition(); }};
 };

@@ -93,6 +93,7 @@ StatusLight::StatusLight(ui_kit::UiEnvironment& env, ui_kit::Icon icon, ui_kit::
                          std::function<void()> onPressed, QWidget* parent)
     : QWidget(parent), env_(env), icon_(icon), help_(std::move(help)), onPressed_(std::move(onPressed)) {
   if (onPressed_) setCursor(Qt::PointingHandCursor);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   ui_kit::setHelpItemOf(env, this, help_);
   lookWatch_ = env.watchLook([this] {
     updateGeometry();
@@ -126,7 +127,8 @@ void StatusLight::paintEvent(QPaintEvent*) {
   } else {
     painter.setOpacity(0.1);
   }
-  const double iconSize = std::max(1.0, std::min(box.width(), box.height()) - 4);
+  // Square, scaled down to fit its place.
+  const double iconSize = std::max(1.0, std::min(box.width(), box.height()) - 2 * 2);
   painter.setFont(env_.iconFont(iconSize));
   painter.setPen(colors.onPrimaryContainer);
   painter.drawText(box, Qt::AlignCenter, ui_kit::iconText(icon_));

@@ -4,7 +4,6 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QHBoxLayout>
 #include <QScrollBar>
 
 #include "generated/commands.pb.h"
@@ -41,12 +40,10 @@ ReorderableRow::ReorderableRow(ui_kit::UiEnvironment& env, platform::ProviderCon
   viewport()->setAutoFillBackground(false);
   content_ = new QWidget;
   content_->setAutoFillBackground(false);
-  layout_ = new QHBoxLayout(content_);
-  layout_->setContentsMargins(0, 0, 0, 0);
-  layout_->setSpacing(0);
-  layout_->setSizeConstraint(QLayout::SetFixedSize);
   build();
   setWidget(content_);
+  // setWidget fills the content; the row shows the page behind its cells.
+  content_->setAutoFillBackground(false);
   if (config_.scroll) config_.scroll->attach(horizontalScrollBar());
 }
 
@@ -88,21 +85,30 @@ void ReorderableRow::build() {
   auto* addButton = new ui_kit::IconTextButton(env_, add);
   addButton->setObjectName(QStringLiteral("add"));
   entries_.push_back(addButton);
-  for (auto* entry : entries_) layout_->addWidget(entry);
+  for (auto* entry : entries_) entry->setParent(content_);
   applyWidths();
 }
 
 void ReorderableRow::applyWidths() {
-  // Items W wide, separators 1 wide: the pitch W + 1 of the slot grid, so the rows line up with it.
-  const int w = static_cast<int>(std::lround(std::max(0.0, config_.cellWidth)));
-  for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i]->setFixedWidth(i % 2 == 0 ? w : 1);
-  content_->setFixedHeight(std::max(1, viewport()->height()));
-  layout_->activate();
+  // Items W wide, separators 1: the pitch W + 1 of the slot grid, with its rounding of column x, so
+  // the rows line up with the grid however many columns there are.
+  const double w = std::max(0.0, config_.cellWidth);
+  const double pitch = w + 1;
+  const int height = std::max(1, viewport()->height());
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const double k = static_cast<double>(i / 2);
+    const double left = i % 2 == 0 ? k * pitch : k * pitch + w;
+    const double right = i % 2 == 0 ? k * pitch + w : (k + 1) * pitch;
+    const int x = static_cast<int>(std::lround(left));
+    entries_[i]->setGeometry(x, 0, static_cast<int>(std::lround(right)) - x, height);
+  }
+  const auto items = static_cast<double>((entries_.size() + 1) / 2);
+  content_->resize(static_cast<int>(std::lround(items * pitch)), height);
 }
 
 void ReorderableRow::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);
-  content_->setFixedHeight(std::max(1, viewport()->height()));
+  applyWidths();
 }
 
 void ReorderableRow::setCellWidth(double width) {

@@ -19,8 +19,6 @@
 #include "ui_kit/help_item.h"
 #include "ui_kit/ui_environment.h"
 
-class QHBoxLayout;
-
 namespace vornakit::matrix {
 
 class ScrollController;
@@ -74,7 +72,6 @@ class ReorderableRow : public QScrollArea {
   platform::ProviderContainer& container_;
   ReorderableRowConfig config_;
   QWidget* content_;
-  QHBoxLayout* layout_;
   std::vector<QWidget*> entries_;
 };
 
