@@ -144,6 +144,10 @@ MatrixPageSplits::MatrixPageSplits()
   matrixBody->controller = ui_kit::createSplitController(sceneColumnBody->layout);
 }
 
+bool bodySplitResizable(const model::RondelayUiSettings& r) {
+  return (r.showScenePane || r.showMatrixPane) && (r.showMainOutput || r.showTrackPane);
+}
+
 void setSplitResizable(ui_kit::SplitView* split, bool resizable) {
   if (!split) return;
   for (int i = 1; i < split->count(); ++i) split->handle(i)->setEnabled(resizable);
@@ -368,6 +372,7 @@ void MatrixBodyView::rebuild() {
 
   layout_ = new ColumnLayoutView(env_, split_, top, headerBoxHeight(s.showColumnNumbers, s.factor), gridArea_.widget,
                                  bottom, [this](double available) { fitRowHeight(available); });
+  setSplitResizable(layout_->split(), bodySplitResizable(settingsOf(container_).rondelay));
   outer_->addWidget(layout_);
   fitWidth();
 }
@@ -420,16 +425,10 @@ MatrixPageView::MatrixPageView(ui_kit::UiEnvironment& env, platform::ProviderCon
   applySettings();
 }
 
-void MatrixPageView::mousePressEvent(QMouseEvent* event) {
-  QWidget::mousePressEvent(event);
-}
-
 void MatrixPageView::applySettings() {
   const auto& r = settingsOf(container_).rondelay;
   setSplitResizable(split_, (r.showScenePane || r.showMainOutput) && (r.showMatrixPane || r.showTrackPane));
-  const bool bodyResizable = (r.showScenePane || r.showMatrixPane) && (r.showMainOutput || r.showTrackPane);
-  setSplitResizable(sceneColumn_->split(), bodyResizable);
-  if (auto* layout = body_->layoutView()) setSplitResizable(layout->split(), bodyResizable);
+  setSplitResizable(sceneColumn_->split(), bodySplitResizable(r));
 }
 
 namespace {

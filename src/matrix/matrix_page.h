@@ -19,6 +19,7 @@
 
 #include "matrix/grid_scroll_state.h"
 #include "matrix/reorderable_row.h"
+#include "model/app_settings.h"
 #include "platform/state_container.h"
 #include "platform/subscription.h"
 #include "ui_kit/state_watcher.h"
@@ -69,6 +70,9 @@ struct MatrixPageSplits {
 
 // Whether the user may drag a split's divider.
 void setSplitResizable(ui_kit::SplitView* split, bool resizable);
+// The divider between the upper parts of the column layouts and their bottom views moves only while
+// both sides have something to show.
+bool bodySplitResizable(const model::RondelayUiSettings& settings);
 
 // The header cell until its own view lands: the column's name and status lights above a quiet label.
 QWidget* buildColumnHeaderStandIn(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
@@ -152,9 +156,6 @@ class MatrixPageView : public QWidget {
   ui_kit::SplitView* sceneSplit() const { return split_; }
   ColumnLayoutView* sceneColumn() const { return sceneColumn_; }
   MatrixBodyView* body() const { return body_; }
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   void applySettings();

@@ -1,5 +1,6 @@
 #include "matrix/page_views.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include "host_api/matrix_commands.h"
 #include "matrix/page_layout_rules.h"
 #include "ui_kit/help_attach.h"
+#include "ui_kit/small_views.h"
 
 namespace vornakit::matrix {
 
@@ -208,6 +210,41 @@ QWidget* surfaceStrip(ui_kit::UiEnvironment& env, QWidget* content) {
 }
 
 }  // namespace
+
+QWidget* buildKeyValueTable(ui_kit::UiEnvironment& env, const std::vector<KeyValueEntry>& entries, int columnCount,
+                            QWidget* parent) {
+  const auto& theme = env.currentTheme();
+  ui_kit::TextStyle style = theme.text.label;
+  style.weight = 700;
+  style.color = theme.text.label.color.value_or(theme.colors.onSurfaceVariant);
+  auto* table = new QWidget(parent);
+  if (columnCount > 0) {
+    auto* grid = new QGridLayout(table);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setColumnStretch(1, 0);
+    const int rowHeight = static_cast<int>(std::lround(env.scaled(30)));
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+      grid->addWidget(ui_kit::makePlainLabel(env, entries[i].label, style), i, 0);
+      if (auto* value = entries[i].value) {
+        value->setFixedWidth(200);
+        grid->addWidget(value, i, 1);
+      }
+      grid->setRowMinimumHeight(i, rowHeight);
+    }
+    return table;
+  }
+  auto* column = new QVBoxLayout(table);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  for (const auto& entry : entries) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 4, 0, 4);
+    row->addWidget(ui_kit::makePlainLabel(env, entry.label, style));
+    if (entry.value) row->addWidget(entry.value, 1);
+    column->addLayout(row);
+  }
+  return table;
+}
 
 QWidget* wrapInColumnNumberStrip(ui_kit::UiEnvironment& env, QWidget* numberView, bool showColumnNumbers,
                                  QWidget* cell, QWidget* parent) {

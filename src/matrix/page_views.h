@@ -4,6 +4,7 @@
 // wrappers of header and track cells.
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QLabel>
 #include <QWidget>
@@ -96,6 +97,17 @@ class ColumnStatusLights : public QWidget {
   StatusLight* overrides_;
   platform::Subscription settingsWatch_;
 };
+
+struct KeyValueEntry {
+  QString label;
+  QWidget* value = nullptr;  // taken over
+};
+
+// Labels (bold, plain text) with their value views: with a column count above 0 a table whose label
+// column fits its labels and whose value column is 200 wide, rows 30 x factor high; otherwise one
+// row per entry, the label followed by its value, with 4 above and below.
+QWidget* buildKeyValueTable(ui_kit::UiEnvironment& env, const std::vector<KeyValueEntry>& entries, int columnCount,
+                            QWidget* parent = nullptr);
 
 // A 29 x factor strip with the number view above the cell, while a number view is given and column
 // numbers are shown; one pixel of space below.

@@ -390,6 +390,100 @@ TEST(MatrixPage, PanesFollowTheSettings) {
   EXPECT_TRUE(editor->handle(1)->isEnabled());
 }
 
+TEST(MatrixPageViews, RoundIndicatorAndStripWrappers) {
+  auto env = ui_kit::UiEnvironment::forTests();
+  auto settings = env->settings.value();
+  settings.globalSizeFactor = 1.0;
+  env->settings.set(settings);
+  int presses = 0;
+  RoundIndicatorButton indicator(*env, true, [&] { ++presses; });
+  EXPECT_EQ(indicator.sizeHint(), QSize(20, 20));
+  indicator.resize(20, 20);
+  // Between the outer circle's edge and the inner square: the red fill when on, the surface when off.
+  EXPECT_EQ(indicator.grab().toImage().pixel(2, 10), QColor(0xD5, 0x00, 0x00).rgb());
+  indicator.setOn(false);
+  EXPECT_EQ(indicator.grab().toImage().pixel(2, 10), env->currentTheme().colors.surface.rgb());
+  QTest::mouseClick(&indicator, Qt::LeftButton);
+  EXPECT_EQ(presses, 1);
+
+  struct Case {
+    bool numberView, showColumnNumbers;
+    int stripHeight;  // 0: no strip
+  };
+  for (const Case c : {Case{true, true, 29}, Case{true, false, 0}, Case{false, true, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.numberView << c.showColumnNumbers);
+    auto* cell = new QWidget;
+    std::unique_ptr<QWidget> wrapped(
+        wrapInColumnNumberStrip(*env, c.numberView ? new QLabel("3") : nullptr, c.showColumnNumbers, cell));
+    wrapped->resize(100, 100);
+    wrapped->show();
+    pump();
+    EXPECT_EQ(cell->y(), c.stripHeight);
+    EXPECT_EQ(cell->height(), 100 - c.stripHeight - 1);  // one pixel of space below
+  }
+  auto* content = new QWidget;
+  std::unique_ptr<QWidget> side(wrapInSideStrip(*env, new QLabel("x"), content));
+  side->resize(200, 80);
+  side->show();
+  pump();
+  EXPECT_EQ(content->geometry(), QRect(32, 0, 168, 80));
+}
+
+TEST(MatrixPageViews, KeyValueTableAsTableOrAsRows) {
+  auto env = ui_kit::UiEnvironment::forTests();
+  for (const int columns : {2, 0}) {
+    SCOPED_TRACE(columns);
+    auto* first = new QLabel("a");
+    auto* second = new QLabel("b");
+    std::unique_ptr<QWidget> table(
+        buildKeyValueTable(*env, {{"Tempo <b>", first}, {"Signature", second}}, columns));
+    table->resize(400, 200);
+    table->show();
+    pump();
+    const auto labels = table->findChildren<QLabel*>();
+    std::vector<QLabel*> keys;
+    for (auto* label : labels) {
+      if (label != first && label != second) keys.push_back(label);
+    }
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0]->text(), "Tempo <b>");
+    EXPECT_EQ(keys[0]->textFormat(), Qt::PlainText);
+    EXPECT_EQ(keys[0]->font().weight(), QFont::Bold);
+    if (columns > 0) {
+      EXPECT_EQ(first->width(), 200);           // the value column
+      EXPECT_EQ(first->x(), second->x());       // one column of values beside the widest label
+      EXPECT_GT(first->x(), keys[0]->x());
+    } else {
+      EXPECT_EQ(first->y(), keys[0]->y());      // the value beside its own label, row by row
+      EXPECT_GT(second->y(), first->y());
+    }
+  }
+}
+
+TEST(MatrixPage, DividersMoveOnlyWhileBothSidesShowSomething) {
+  PageFixture f(2);
+  f.show();
+  auto* page = f.page->matrixPage();
+  const auto movable = [](ui_kit::SplitView* split) { return split->handle(1)->isEnabled(); };
+  EXPECT_TRUE(movable(page->sceneSplit()));
+  EXPECT_TRUE(movable(page->sceneColumn()->split()));
+  EXPECT_TRUE(movable(f.body()->layoutView()->split()));
+  f.change([](model::Settings& s) {
+    s.rondelay.showTrackPane = false;
+    s.rondelay.showMainOutput = false;
+  });
+  EXPECT_TRUE(movable(page->sceneSplit()));
+  EXPECT_FALSE(movable(page->sceneColumn()->split()));
+  EXPECT_FALSE(movable(f.body()->layoutView()->split()));  // also after the body was rebuilt
+  f.change([](model::Settings& s) { s.rondelay.showScenePane = false; });
+  EXPECT_FALSE(movable(page->sceneSplit()));
+  f.change([](model::Settings& s) {
+    s.main.showSidePane = false;
+    s.main.showHelpPanel = false;
+  });
+  EXPECT_FALSE(movable(f.page->sideAreaSplit()));
+}
+
 // Screenshots of the page for a person to look at: <VORNAKIT_TEST_OUTPUT>/matrix/page_<theme>.png.
 TEST(MatrixPage, Screenshots) {
   for (const auto brightness : {ui_kit::Brightness::dark, ui_kit::Brightness::light}) {
