@@ -39,7 +39,8 @@ double easeTiming(double x) {
   return cubicBezierTiming(0.25, 0.1, 0.25, 1.0, x);
 }
 
-ScrollController::ScrollController(ui_kit::Clock& clock, double initialOffset, std::function<double()> attachOffset)
+ScrollController::ScrollController(ui_kit::Clock& clock, double initialOffset,
+                                   std::function<double()> attachOffset)
     : clock_(clock), offset_(initialOffset), attachOffset_(std::move(attachOffset)) {}
 
 ScrollController::~ScrollController() {
@@ -56,7 +57,8 @@ void ScrollController::attach(QScrollBar* bar) {
   detach();
   if (!bar) return;
   bar_ = bar;
-  barConnection_ = QObject::connect(bar, &QScrollBar::valueChanged, bar, [this](int value) { barMoved(value); });
+  barConnection_ =
+      QObject::connect(bar, &QScrollBar::valueChanged, bar, [this](int value) { barMoved(value); });
   // A view's range often grows only after its first layout: catch up with the wanted offset then.
   rangeConnection_ = QObject::connect(bar, &QScrollBar::rangeChanged, bar, [this](int, int) {
     if (bar_ && bar_->value() != std::lround(wanted_)) moveBar(wanted_);

@@ -36,7 +36,8 @@ QWidget* emptyBox() {
   return box;
 }
 
-QWidget* placeOrStandIn(ui_kit::UiEnvironment& env, const std::function<QWidget*()>& build, const char* name) {
+QWidget* placeOrStandIn(ui_kit::UiEnvironment& env, const std::function<QWidget*()>& build,
+                        const char* name) {
   QWidget* view = build ? build() : nullptr;
   return view ? view : new PlaceholderView(env, QString::fromUtf8(name));
 }
@@ -44,7 +45,8 @@ QWidget* placeOrStandIn(ui_kit::UiEnvironment& env, const std::function<QWidget*
 // Lays its child out at least `minimum()` wide from the top left, cut off at its own edge.
 class MinimumWidthBox : public QWidget {
  public:
-  MinimumWidthBox(QWidget* child, std::function<double()> minimum) : child_(child), minimum_(std::move(minimum)) {
+  MinimumWidthBox(QWidget* child, std::function<double()> minimum)
+      : child_(child), minimum_(std::move(minimum)) {
     child->setParent(this);
     setMinimumSize(0, 0);
   }
@@ -90,7 +92,8 @@ class SlotGridStandIn : public QAbstractScrollArea {
     const QColor cell = theme.colors.surfaceContainerHigh;
     const double x0 = horizontalScrollBar()->value(), y0 = verticalScrollBar()->value();
     if (w_ > 0 && h_ > 0) {
-      const auto firstC = static_cast<std::int64_t>(x0 / (w_ + 1)), firstR = static_cast<std::int64_t>(y0 / (h_ + 1));
+      const auto firstC = static_cast<std::int64_t>(x0 / (w_ + 1)),
+                 firstR = static_cast<std::int64_t>(y0 / (h_ + 1));
       for (std::int64_t c = firstC; c < columns_ && c * (w_ + 1) - x0 < width(); ++c) {
         for (std::int64_t r = firstR; r < rows_ && r * (h_ + 1) - y0 < height(); ++r) {
           painter.fillRect(QRectF(double(c) * (w_ + 1) - x0, double(r) * (h_ + 1) - y0, w_, h_), cell);
@@ -176,7 +179,8 @@ QWidget* buildColumnHeaderStandIn(ui_kit::UiEnvironment& env, platform::Provider
   title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   layout->addWidget(title, 1);
   layout->addWidget(new ColumnStatusLights(env, container, column, nullptr));
-  auto* number = ui_kit::makePlainLabel(env, QString::number(column.index + 1), env.currentTheme().text.smallLabel);
+  auto* number =
+      ui_kit::makePlainLabel(env, QString::number(column.index + 1), env.currentTheme().text.smallLabel);
   number->setAlignment(Qt::AlignCenter);
   return wrapInColumnNumberStrip(env, number, settingsOf(container).rondelay.showColumnNumbers, cell);
 }
@@ -200,11 +204,10 @@ class ColumnLayoutView::MiddleArea : public QWidget {
   std::function<void(double)> onHeight_;
 };
 
-ColumnLayoutView::ColumnLayoutView(ui_kit::UiEnvironment& env, std::shared_ptr<ui_kit::SplitPaneState> split,
-                                   QWidget* top, double topHeight, QWidget* middle, QWidget* bottom,
+ColumnLayoutView::ColumnLayoutView(std::shared_ptr<ui_kit::SplitPaneState> split, QWidget* top,
+                                   double topHeight, QWidget* middle, QWidget* bottom,
                                    std::function<void(double)> onRowHeight, QWidget* parent)
     : QWidget(parent) {
-  (void)env;
   auto* upper = new QWidget;
   auto* column = new QVBoxLayout(upper);
   column->setContentsMargins(0, 0, 0, 0);
@@ -235,15 +238,23 @@ QWidget* buildTemplatePanel(ui_kit::UiEnvironment& env, platform::ProviderContai
     std::int64_t count;
   };
   const std::vector<Template> templates{
-      {"Audio", "matrix/audio-template-button",
+      {"Audio",
+       "matrix/audio-template-button",
        "Creates a simple matrix with all track inputs set to audio channels.",
-       {{0, generated::COLUMN_KIND_AUDIO}}, 8},
-      {"MIDI", "matrix/midi-template-button", "Creates a simple matrix with all track inputs set to MIDI devices.",
-       {{0, generated::COLUMN_KIND_MIDI}}, 8},
-      {"Mixed", "matrix/mixed-template-button",
-       "Creates a simple matrix with half of the track inputs set to audio channels and the other half to MIDI "
+       {{0, generated::COLUMN_KIND_AUDIO}},
+       8},
+      {"MIDI",
+       "matrix/midi-template-button",
+       "Creates a simple matrix with all track inputs set to MIDI devices.",
+       {{0, generated::COLUMN_KIND_MIDI}},
+       8},
+      {"Mixed",
+       "matrix/mixed-template-button",
+       "Creates a simple matrix with half of the track inputs set to audio channels and the other half to "
+       "MIDI "
        "devices.",
-       {{0, generated::COLUMN_KIND_AUDIO}, {4, generated::COLUMN_KIND_MIDI}}, 4},
+       {{0, generated::COLUMN_KIND_AUDIO}, {4, generated::COLUMN_KIND_MIDI}},
+       4},
   };
   auto* buttons = new QWidget;
   auto* row = new QHBoxLayout(buttons);
@@ -279,7 +290,12 @@ QWidget* buildTemplatePanel(ui_kit::UiEnvironment& env, platform::ProviderContai
 MatrixBodyView::MatrixBodyView(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
                                const MatrixPagePlaces& places, GridScrollState& scroll,
                                std::shared_ptr<ui_kit::SplitPaneState> split, QWidget* parent)
-    : QWidget(parent), env_(env), container_(container), places_(places), scroll_(scroll), split_(std::move(split)) {
+    : QWidget(parent),
+      env_(env),
+      container_(container),
+      places_(places),
+      scroll_(scroll),
+      split_(std::move(split)) {
   outer_ = new QVBoxLayout(this);
   outer_->setContentsMargins(0, 0, 0, 0);
   setMinimumSize(0, 0);
@@ -290,8 +306,13 @@ MatrixBodyView::MatrixBodyView(ui_kit::UiEnvironment& env, platform::ProviderCon
 MatrixBodyView::Shape MatrixBodyView::currentShape() const {
   const auto& settings = settingsOf(container_);
   const auto& r = settings.rondelay;
-  return {container_.read(host_api::matrixGridProvider), r.showMatrixPane, r.showTrackPane, r.showColumnNumbers,
-          r.cellBaseHeight, r.cellAspectRatio, settings.main.globalSizeFactor};
+  return {container_.read(host_api::matrixGridProvider),
+          r.showMatrixPane,
+          r.showTrackPane,
+          r.showColumnNumbers,
+          r.cellBaseHeight,
+          r.cellAspectRatio,
+          settings.main.globalSizeFactor};
 }
 
 void MatrixBodyView::refresh() {
@@ -328,12 +349,12 @@ void MatrixBodyView::rebuild() {
   QWidget* top = nullptr;
   headerRow_ = nullptr;
   if (s.showMatrixPane) {
-    auto build = places_.headerCell ? places_.headerCell
-                                    : ReorderableCellBuilder([this](host_api::ColumnEntry& column,
-                                                                    host_api::TrackLiveState* track,
-                                                                    std::int64_t count) {
-                                        return buildColumnHeaderStandIn(env_, container_, column, track, count);
-                                      });
+    auto build = places_.headerCell
+                     ? places_.headerCell
+                     : ReorderableCellBuilder([this](host_api::ColumnEntry& column,
+                                                     host_api::TrackLiveState* track, std::int64_t count) {
+                         return buildColumnHeaderStandIn(env_, container_, column, track, count);
+                       });
     headerRow_ = new ReorderableRow(env_, container_, rowConfig(scroll_.headerRow(), std::move(build)));
     headerRow_->setProperty("pageArea", QStringLiteral("matrixArea"));
     top = headerRow_;
@@ -358,11 +379,12 @@ void MatrixBodyView::rebuild() {
   QWidget* bottom = nullptr;
   trackRow_ = nullptr;
   if (s.showTrackPane) {
-    auto build = places_.trackPanel ? places_.trackPanel
-                                    : ReorderableCellBuilder([this](host_api::ColumnEntry&, host_api::TrackLiveState*,
-                                                                    std::int64_t) -> QWidget* {
-                                        return new PlaceholderView(env_, QStringLiteral("Track panel"));
-                                      });
+    auto build = places_.trackPanel
+                     ? places_.trackPanel
+                     : ReorderableCellBuilder([this](host_api::ColumnEntry&, host_api::TrackLiveState*,
+                                                     std::int64_t) -> QWidget* {
+                         return new PlaceholderView(env_, QStringLiteral("Track panel"));
+                       });
     trackRow_ = new ReorderableRow(env_, container_, rowConfig(scroll_.trackRow(), std::move(build)));
     trackRow_->setProperty("pageArea", QStringLiteral("trackArea"));
     bottom = trackRow_;
@@ -370,8 +392,9 @@ void MatrixBodyView::rebuild() {
     bottom = emptyBox();
   }
 
-  layout_ = new ColumnLayoutView(env_, split_, top, headerBoxHeight(s.showColumnNumbers, s.factor), gridArea_.widget,
-                                 bottom, [this](double available) { fitRowHeight(available); });
+  layout_ =
+      new ColumnLayoutView(split_, top, headerBoxHeight(s.showColumnNumbers, s.factor), gridArea_.widget,
+                           bottom, [this](double available) { fitRowHeight(available); });
   setSplitResizable(layout_->split(), bodySplitResizable(settingsOf(container_).rondelay));
   outer_->addWidget(layout_);
   fitWidth();
@@ -404,17 +427,18 @@ void MatrixBodyView::fitRowHeight(double available) {
 }
 
 MatrixPageView::MatrixPageView(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
-                               const MatrixPagePlaces& places, GridScrollState& scroll, MatrixPageSplits& splits,
-                               QWidget* parent)
-    : QWidget(parent), container_(container), splits_(splits) {
+                               const MatrixPagePlaces& places, GridScrollState& scroll,
+                               MatrixPageSplits& splits, QWidget* parent)
+    : QWidget(parent), container_(container) {
   // One focus area: a press anywhere on the page that no control takes gives the page the focus.
   setFocusPolicy(Qt::ClickFocus);
   const auto& settings = settingsOf(container);
   QWidget* sceneRows = places.sceneRows ? places.sceneRows(scroll) : nullptr;
   if (!sceneRows) sceneRows = new PlaceholderView(env, QStringLiteral("Scene column"));
-  sceneColumn_ = new ColumnLayoutView(env, splits.sceneColumnBody, placeOrStandIn(env, places.matrixCell, "Matrix cell"),
-                                      headerBoxHeight(settings.rondelay.showColumnNumbers, settings.main.globalSizeFactor),
-                                      sceneRows, placeOrStandIn(env, places.mainOutput, "Main output"), {});
+  sceneColumn_ = new ColumnLayoutView(
+      splits.sceneColumnBody, placeOrStandIn(env, places.matrixCell, "Matrix cell"),
+      headerBoxHeight(settings.rondelay.showColumnNumbers, settings.main.globalSizeFactor), sceneRows,
+      placeOrStandIn(env, places.mainOutput, "Main output"), {});
   body_ = new MatrixBodyView(env, container, places, scroll, splits.matrixBody);
   auto* sceneBox = new MinimumWidthBox(sceneColumn_, [&env] { return env.scaled(100); });
   split_ = new ui_kit::SplitView(splits.scene->controller, Qt::Horizontal, sceneBox, body_);
@@ -444,7 +468,8 @@ QWidget* buildClipEditorPanel(ui_kit::UiEnvironment& env, const std::function<QW
                   .titled(QStringLiteral("Waveform view"))
                   .described(QStringLiteral("Shows the waveform and the section bounds of a clip."));
   help.developmentStatus = QStringLiteral(
-      "In the future, this will probably be enhanced with features such as zooming and editing section bounds.");
+      "In the future, this will probably be enhanced with features such as zooming and editing section "
+      "bounds.");
   ui_kit::setHelpItemOf(env, panel, help);
   return panel;
 }

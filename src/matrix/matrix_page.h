@@ -9,7 +9,8 @@
 // The places that other views fill are given as builders; a missing builder gets a stand-in that
 // names the place.
 //
-//   auto* page = new ContentColumnView(env, container, {.sideArea = [&] { return new SidePane(env, container); }});
+//   auto* page = new ContentColumnView(env, container, {.sideArea = [&] { return new SidePane(env,
+//   container); }});
 #include <functional>
 #include <memory>
 #include <optional>
@@ -83,8 +84,8 @@ QWidget* buildColumnHeaderStandIn(ui_kit::UiEnvironment& env, platform::Provider
 // between the upper part and the bottom view follows `split`.
 class ColumnLayoutView : public QWidget {
  public:
-  ColumnLayoutView(ui_kit::UiEnvironment& env, std::shared_ptr<ui_kit::SplitPaneState> split, QWidget* top,
-                   double topHeight, QWidget* middle, QWidget* bottom, std::function<void(double)> onRowHeight,
+  ColumnLayoutView(std::shared_ptr<ui_kit::SplitPaneState> split, QWidget* top, double topHeight,
+                   QWidget* middle, QWidget* bottom, std::function<void(double)> onRowHeight,
                    QWidget* parent = nullptr);
   ui_kit::SplitView* split() const { return split_; }
   QWidget* topBox() const { return topBox_; }
@@ -104,8 +105,9 @@ QWidget* buildTemplatePanel(ui_kit::UiEnvironment& env, platform::ProviderContai
 
 class MatrixBodyView : public QWidget {
  public:
-  MatrixBodyView(ui_kit::UiEnvironment& env, platform::ProviderContainer& container, const MatrixPagePlaces& places,
-                 GridScrollState& scroll, std::shared_ptr<ui_kit::SplitPaneState> split, QWidget* parent = nullptr);
+  MatrixBodyView(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
+                 const MatrixPagePlaces& places, GridScrollState& scroll,
+                 std::shared_ptr<ui_kit::SplitPaneState> split, QWidget* parent = nullptr);
 
   ColumnLayoutView* layoutView() const { return layout_; }
   ReorderableRow* headerRow() const { return headerRow_; }
@@ -151,8 +153,9 @@ class MatrixBodyView : public QWidget {
 
 class MatrixPageView : public QWidget {
  public:
-  MatrixPageView(ui_kit::UiEnvironment& env, platform::ProviderContainer& container, const MatrixPagePlaces& places,
-                 GridScrollState& scroll, MatrixPageSplits& splits, QWidget* parent = nullptr);
+  MatrixPageView(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
+                 const MatrixPagePlaces& places, GridScrollState& scroll, MatrixPageSplits& splits,
+                 QWidget* parent = nullptr);
   ui_kit::SplitView* sceneSplit() const { return split_; }
   ColumnLayoutView* sceneColumn() const { return sceneColumn_; }
   MatrixBodyView* body() const { return body_; }
@@ -160,7 +163,6 @@ class MatrixPageView : public QWidget {
  private:
   void applySettings();
   platform::ProviderContainer& container_;
-  MatrixPageSplits& splits_;
   ui_kit::SplitView* split_;
   ColumnLayoutView* sceneColumn_;
   MatrixBodyView* body_;
@@ -169,8 +171,8 @@ class MatrixPageView : public QWidget {
 
 class ContentColumnView : public QWidget {
  public:
-  ContentColumnView(ui_kit::UiEnvironment& env, platform::ProviderContainer& container, MatrixPagePlaces places = {},
-                    QWidget* parent = nullptr);
+  ContentColumnView(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
+                    MatrixPagePlaces places = {}, QWidget* parent = nullptr);
   ~ContentColumnView() override;
 
   GridScrollState& scrollState() { return *scroll_; }

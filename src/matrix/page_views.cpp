@@ -45,8 +45,8 @@ void PlaceholderView::applyLook() {
   setPalette(p);
 }
 
-RoundIndicatorButton::RoundIndicatorButton(ui_kit::UiEnvironment& env, bool on, std::function<void()> onPressed,
-                                           QWidget* parent)
+RoundIndicatorButton::RoundIndicatorButton(ui_kit::UiEnvironment& env, bool on,
+                                           std::function<void()> onPressed, QWidget* parent)
     : QWidget(parent), env_(env), on_(on), onPressed_(std::move(onPressed)) {
   setCursor(Qt::PointingHandCursor);
   lookWatch_ = env.watchLook([this] {
@@ -174,9 +174,10 @@ ColumnStatusLights::ColumnStatusLights(ui_kit::UiEnvironment& env, platform::Pro
                                   withToggled(column.settings.value(), which));
     };
   };
-  exclusive_ = new StatusLight(env, ui_kit::Icon::exclusiveMode, exclusiveModeHelp(), toggle(ColumnToggle::exclusive));
-  followScenes_ =
-      new StatusLight(env, ui_kit::Icon::followScenes, followScenesHelp(), toggle(ColumnToggle::followsScene));
+  exclusive_ =
+      new StatusLight(env, ui_kit::Icon::exclusiveMode, exclusiveModeHelp(), toggle(ColumnToggle::exclusive));
+  followScenes_ = new StatusLight(env, ui_kit::Icon::followScenes, followScenesHelp(),
+                                  toggle(ColumnToggle::followsScene));
   overrides_ = new StatusLight(env, ui_kit::Icon::hasOverrides, hasOverridesHelp(), {});
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
@@ -211,8 +212,8 @@ QWidget* surfaceStrip(ui_kit::UiEnvironment& env, QWidget* content) {
 
 }  // namespace
 
-QWidget* buildKeyValueTable(ui_kit::UiEnvironment& env, const std::vector<KeyValueEntry>& entries, int columnCount,
-                            QWidget* parent) {
+QWidget* buildKeyValueTable(ui_kit::UiEnvironment& env, const std::vector<KeyValueEntry>& entries,
+                            int columnCount, QWidget* parent) {
   const auto& theme = env.currentTheme();
   ui_kit::TextStyle style = theme.text.label;
   style.weight = 700;

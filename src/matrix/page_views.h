@@ -106,14 +106,15 @@ struct KeyValueEntry {
 // Labels (bold, plain text) with their value views: with a column count above 0 a table whose label
 // column fits its labels and whose value column is 200 wide, rows 30 x factor high; otherwise one
 // row per entry, the label followed by its value, with 4 above and below.
-QWidget* buildKeyValueTable(ui_kit::UiEnvironment& env, const std::vector<KeyValueEntry>& entries, int columnCount,
-                            QWidget* parent = nullptr);
+QWidget* buildKeyValueTable(ui_kit::UiEnvironment& env, const std::vector<KeyValueEntry>& entries,
+                            int columnCount, QWidget* parent = nullptr);
 
 // A 29 x factor strip with the number view above the cell, while a number view is given and column
 // numbers are shown; one pixel of space below.
 QWidget* wrapInColumnNumberStrip(ui_kit::UiEnvironment& env, QWidget* numberView, bool showColumnNumbers,
                                  QWidget* cell, QWidget* parent = nullptr);
 // A 32 x factor strip with the leading view at the left of the content, both full height.
-QWidget* wrapInSideStrip(ui_kit::UiEnvironment& env, QWidget* leading, QWidget* content, QWidget* parent = nullptr);
+QWidget* wrapInSideStrip(ui_kit::UiEnvironment& env, QWidget* leading, QWidget* content,
+                         QWidget* parent = nullptr);
 
 }  // namespace vornakit::matrix

@@ -72,11 +72,12 @@ void ReorderableRow::build() {
   }
   ui_kit::IconTextButtonConfig add;
   add.icon = ui_kit::Icon::add;
-  add.helpItem = ui_kit::HelpItem{.key = config_.addColumnHelpKey}
-                     .titled(QStringLiteral("Add column"))
-                     .described(QStringLiteral(
-                         "Adds a new column to the matrix and associates it with a newly created REAPER track."))
-                     .withLevel(3);
+  add.helpItem =
+      ui_kit::HelpItem{.key = config_.addColumnHelpKey}
+          .titled(QStringLiteral("Add column"))
+          .described(QStringLiteral(
+              "Adds a new column to the matrix and associates it with a newly created REAPER track."))
+          .withLevel(3);
   add.onPressed = [this, columns] {
     host_api::triggerColumn(host_api::matrixCommandContext(container_), columns,
                             generated::TRIGGER_COLUMN_ACTION_INSERT);

@@ -45,8 +45,8 @@ struct ReorderableRowConfig {
 
 class ReorderableRow : public QScrollArea {
  public:
-  ReorderableRow(ui_kit::UiEnvironment& env, platform::ProviderContainer& container, ReorderableRowConfig config,
-                 QWidget* parent = nullptr);
+  ReorderableRow(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
+                 ReorderableRowConfig config, QWidget* parent = nullptr);
 
   // Item and separator widgets in entry order (2 x (C + 1) - 1).
   const std::vector<QWidget*>& entries() const { return entries_; }

@@ -53,10 +53,10 @@ struct OnMatrixPage {
   }
   // Starts the app, and the replica that tells where its controls are once the page shows `ready`.
   void start(const std::function<bool(matrix::MatrixBodyView&)>& ready) {
-    app = std::make_unique<AppDriver>(QStringLiteral(VORNAKIT_APP_EXE),
-                                      QStringList{QStringLiteral("--connection"),
-                                                  QString::fromStdString("grpc://" + host.target()),
-                                                  QStringLiteral("--location"), QString::fromLatin1(kPage)});
+    app = std::make_unique<AppDriver>(
+        QStringLiteral(VORNAKIT_APP_EXE),
+        QStringList{QStringLiteral("--connection"), QString::fromStdString("grpc://" + host.target()),
+                    QStringLiteral("--location"), QString::fromLatin1(kPage)});
     ASSERT_TRUE(app->waitForWindow()) << app->standardError().toStdString();
     ASSERT_TRUE(host.waitForOpenStreams("GetOccasionalMatrixUpdates", 1, test::kAppWait));
     replica = std::make_unique<FrameReplica>(replicaHost, kPage, app->windowSize());
@@ -87,7 +87,8 @@ TEST(MatrixPageProcess, AddColumnAsksForAColumnAtTheEnd) {
   });
   if (::testing::Test::HasFatalFailure()) return;
   page.click(page.body->headerRow()->addColumnControl());
-  ASSERT_TRUE(page.host.waitForCalls("TriggerColumn", 1, test::kAppWait)) << page.app->standardError().toStdString();
+  ASSERT_TRUE(page.host.waitForCalls("TriggerColumn", 1, test::kAppWait))
+      << page.app->standardError().toStdString();
   std::this_thread::sleep_for(300ms);
   const auto calls = page.host.calls("TriggerColumn");
   ASSERT_EQ(calls.size(), 1u);
@@ -107,7 +108,8 @@ TEST(MatrixPageProcess, TheMixedTemplateAsksForAudioAndMidiColumns) {
   auto* mixed = page.body->gridArea()->findChild<QWidget*>(QStringLiteral("Mixed"));
   ASSERT_NE(mixed, nullptr);
   page.click(mixed);
-  ASSERT_TRUE(page.host.waitForCalls("InsertColumns", 2, test::kAppWait)) << page.app->standardError().toStdString();
+  ASSERT_TRUE(page.host.waitForCalls("InsertColumns", 2, test::kAppWait))
+      << page.app->standardError().toStdString();
   std::this_thread::sleep_for(300ms);
   std::vector<std::tuple<unsigned, unsigned, int>> sent;
   for (const auto& call : page.host.calls("InsertColumns")) {
@@ -117,7 +119,7 @@ TEST(MatrixPageProcess, TheMixedTemplateAsksForAudioAndMidiColumns) {
   }
   std::sort(sent.begin(), sent.end());
   EXPECT_EQ(sent, (std::vector<std::tuple<unsigned, unsigned, int>>{{0, 4, generated::COLUMN_KIND_AUDIO},
-                                                                     {4, 4, generated::COLUMN_KIND_MIDI}}));
+                                                                    {4, 4, generated::COLUMN_KIND_MIDI}}));
 }
 
 }  // namespace

@@ -15,13 +15,12 @@ TEST(PageLayoutRules, FittedCellsFillTheSpaceWithGapsOfOne) {
     int cells;  // n, 0 when none fits
   };
   const Case cases[] = {
-      {1000, 120, 124.125, 8},       // round(8.33) = 8: 125 - 7/8
-      {1000, 250, 249.25, 4},        // exactly 4
-      {100, 40, 98.0 / 3, 3},        // 2.5 rounds away from zero
-      {59, 120, 0, 0},               // below half the nominal: nothing fits
-      {60, 120, 60, 1},              // half rounds up to one cell with no gap
-      {0, 120, 0, 0},
-      {500, 0, 0, 0},                // a nominal size of 0 fits nothing instead of dividing by it
+      {1000, 120, 124.125, 8},                  // round(8.33) = 8: 125 - 7/8
+      {1000, 250, 249.25, 4},                   // exactly 4
+      {100, 40, 98.0 / 3, 3},                   // 2.5 rounds away from zero
+      {59, 120, 0, 0},                          // below half the nominal: nothing fits
+      {60, 120, 60, 1},                         // half rounds up to one cell with no gap
+      {0, 120, 0, 0},          {500, 0, 0, 0},  // a nominal size of 0 fits nothing instead of dividing by it
       {500, -30, 0, 0},
   };
   for (const auto& c : cases) {
@@ -53,14 +52,14 @@ TEST(PageLayoutRules, ADropMovesTheColumnOnlyWhenItLandsElsewhere) {
     std::optional<ColumnMove> move;
   };
   const Case cases[] = {
-      {0, 4, ColumnMove{0, 1}},   // to the right: the target shifts left by one first
-      {4, 0, ColumnMove{2, 0}},   // to the left
-      {2, 4, std::nullopt},       // next to itself
-      {2, 3, ColumnMove{1, 1}},   // onto its own separator
-      {3, 0, std::nullopt},       // a separator does not move
-      {4, 1, ColumnMove{2, 1}},   // onto a separator at the left: the item after it
-      {0, 6, ColumnMove{0, 2}},   // onto the add-column control of three columns
-      {2, 1, std::nullopt},       // onto the separator just before it
+      {0, 4, ColumnMove{0, 1}},  // to the right: the target shifts left by one first
+      {4, 0, ColumnMove{2, 0}},  // to the left
+      {2, 4, std::nullopt},      // next to itself
+      {2, 3, ColumnMove{1, 1}},  // onto its own separator
+      {3, 0, std::nullopt},      // a separator does not move
+      {4, 1, ColumnMove{2, 1}},  // onto a separator at the left: the item after it
+      {0, 6, ColumnMove{0, 2}},  // onto the add-column control of three columns
+      {2, 1, std::nullopt},      // onto the separator just before it
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
@@ -82,7 +81,8 @@ TEST(PageLayoutRules, AControlUnitCoversOnlyTheCellsOfItsRectangle) {
   for (int c = 0; c < 4; ++c) {
     for (int r = 0; r < 4; ++r) {
       const auto covering = unitsCoveringCell(units, c, r);
-      if (std::find(covering.begin(), covering.end(), 0u) != covering.end()) coveredByFirst.emplace_back(c, r);
+      if (std::find(covering.begin(), covering.end(), 0u) != covering.end())
+        coveredByFirst.emplace_back(c, r);
     }
   }
   EXPECT_EQ(coveredByFirst, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 1}, {2, 2}}));

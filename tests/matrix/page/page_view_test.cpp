@@ -99,8 +99,8 @@ TEST(MatrixPage, HeaderRowHoldsColumnsSeparatorsAndAddControlAtTheCellWidth) {
   ASSERT_NE(row, nullptr);
   QStringList names;
   for (auto* entry : row->entries()) names << entry->objectName();
-  EXPECT_EQ(names, (QStringList{"col-0", "ReorderableSeparator1Key", "col-1", "ReorderableSeparator3Key", "col-2",
-                                "ReorderableSeparator5Key", "add"}));
+  EXPECT_EQ(names, (QStringList{"col-0", "ReorderableSeparator1Key", "col-1", "ReorderableSeparator3Key",
+                                "col-2", "ReorderableSeparator5Key", "add"}));
   // The cell width is fitted to the body's width; the pitch goes to the scroll state.
   const double w = f.body()->width();
   EXPECT_DOUBLE_EQ(f.body()->cellWidth(), fittedCellExtent(w, 120));
@@ -137,7 +137,8 @@ TEST(MatrixPage, RowHeightIsFittedAndTheHeaderBoxFollowsColumnNumbers) {
     double factor;
     int boxHeight;
   };
-  for (const Case c : {Case{true, 1.0, 60}, Case{false, 1.0, 50}, Case{true, 1.5, 90}, Case{false, 1.5, 75}}) {
+  for (const Case c :
+       {Case{true, 1.0, 60}, Case{false, 1.0, 50}, Case{true, 1.5, 90}, Case{false, 1.5, 75}}) {
     SCOPED_TRACE(testing::Message() << c.showColumnNumbers << " x " << c.factor);
     PageFixture f(2);
     f.change([&](model::Settings& s) {
@@ -209,7 +210,8 @@ TEST(MatrixPage, ScrollingTheGridMovesTheHeaderAndTrackRows) {
 void dropOn(ReorderableRow* row, std::int64_t fromEntry, std::int64_t onEntry) {
   const double pitch = row->cellWidth() + 1;
   // The middle of an item, or the separator's one pixel.
-  const double x = onEntry % 2 == 0 ? (onEntry / 2) * pitch + row->cellWidth() / 2 : (onEntry / 2) * pitch + row->cellWidth() + 0.5;
+  const double x = onEntry % 2 == 0 ? (onEntry / 2) * pitch + row->cellWidth() / 2
+                                    : (onEntry / 2) * pitch + row->cellWidth() + 0.5;
   ASSERT_EQ(row->entryAt(x), onEntry);
   std::unique_ptr<QMimeData> data(columnEntryMimeData(fromEntry));
   QDragEnterEvent enter(QPoint(int(x), 5), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
@@ -450,11 +452,11 @@ TEST(MatrixPageViews, KeyValueTableAsTableOrAsRows) {
     EXPECT_EQ(keys[0]->textFormat(), Qt::PlainText);
     EXPECT_EQ(keys[0]->font().weight(), QFont::Bold);
     if (columns > 0) {
-      EXPECT_EQ(first->width(), 200);           // the value column
-      EXPECT_EQ(first->x(), second->x());       // one column of values beside the widest label
+      EXPECT_EQ(first->width(), 200);      // the value column
+      EXPECT_EQ(first->x(), second->x());  // one column of values beside the widest label
       EXPECT_GT(first->x(), keys[0]->x());
     } else {
-      EXPECT_EQ(first->y(), keys[0]->y());      // the value beside its own label, row by row
+      EXPECT_EQ(first->y(), keys[0]->y());  // the value beside its own label, row by row
       EXPECT_GT(second->y(), first->y());
     }
   }
