@@ -177,6 +177,7 @@ QWidget* buildColumnHeaderStandIn(ui_kit::UiEnvironment& env, platform::Provider
   auto* title = ui_kit::makePlainLabel(env, name, env.currentTheme().text.label);
   title->setObjectName(QStringLiteral("columnName"));
   title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  layout->addWidget(new ColumnDragHandle(env, column.index));
   layout->addWidget(title, 1);
   layout->addWidget(new ColumnStatusLights(env, container, column, nullptr));
   auto* number =

@@ -224,6 +224,16 @@ TEST(MatrixPage, ColumnDropsSendDragColumn) {
   PageFixture f(3);
   f.show(1400, 600);
   auto* row = f.body()->headerRow();
+  // The grip of column 2 drags entry 4.
+  auto* handle = childOf<ColumnDragHandle>(row->entries()[4]);
+  ASSERT_NE(handle, nullptr);
+  std::unique_ptr<QMimeData> payload(handle->dragPayload());
+  EXPECT_EQ(columnEntryFromMimeData(payload.get()), 4);
+  // A drag over a cell reaches the first parent that takes drops: the row's viewport, whose events
+  // the row handles (the scroll area itself ignores drag events).
+  QWidget* target = handle;
+  while (target && !target->acceptDrops()) target = target->parentWidget();
+  EXPECT_EQ(target, row->viewport());
   dropOn(row, 2, 4);  // next to itself: nothing
   dropOn(row, 3, 0);  // a separator: nothing
   dropOn(row, 0, 4);
