@@ -62,16 +62,17 @@ class MinimumWidthBox : public QWidget {
   std::function<double()> minimum_;
 };
 
-// The slot grid's place until the painted grid lands: a scroll area as large as the grid, drawing
-// empty cells.
-class SlotGridStandIn : public QAbstractScrollArea {
+// The place of the slot grid (or of the scene rows) until its painted view lands: a scroll area as
+// large as the grid, drawing empty cells, that scrolls with the linked controllers.
+class GridStandIn : public QAbstractScrollArea {
  public:
-  SlotGridStandIn(ui_kit::UiEnvironment& env, std::int64_t columns, std::int64_t rows)
-      : env_(env), columns_(columns), rows_(rows) {
+  using Shape = std::function<std::pair<std::int64_t, std::int64_t>()>;  // columns, rows
+  GridStandIn(ui_kit::UiEnvironment& env, QString name, Shape shape)
+      : env_(env), name_(std::move(name)), shape_(std::move(shape)) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setObjectName(QStringLiteral("slotGridStandIn"));
+    setObjectName(QStringLiteral("gridStandIn"));
     viewport()->setAutoFillBackground(false);
   }
   void setCellSize(double w, double h) {
@@ -90,12 +91,13 @@ class SlotGridStandIn : public QAbstractScrollArea {
     QPainter painter(viewport());
     const auto& theme = env_.currentTheme();
     const QColor cell = theme.colors.surfaceContainerHigh;
+    const auto [columns, rows] = shape_();
     const double x0 = horizontalScrollBar()->value(), y0 = verticalScrollBar()->value();
     if (w_ > 0 && h_ > 0) {
       const auto firstC = static_cast<std::int64_t>(x0 / (w_ + 1)),
                  firstR = static_cast<std::int64_t>(y0 / (h_ + 1));
-      for (std::int64_t c = firstC; c < columns_ && c * (w_ + 1) - x0 < width(); ++c) {
-        for (std::int64_t r = firstR; r < rows_ && r * (h_ + 1) - y0 < height(); ++r) {
+      for (std::int64_t c = firstC; c < columns && double(c) * (w_ + 1) - x0 < width(); ++c) {
+        for (std::int64_t r = firstR; r < rows && double(r) * (h_ + 1) - y0 < height(); ++r) {
           painter.fillRect(QRectF(double(c) * (w_ + 1) - x0, double(r) * (h_ + 1) - y0, w_, h_), cell);
         }
       }
@@ -104,12 +106,13 @@ class SlotGridStandIn : public QAbstractScrollArea {
     text.setAlphaF(0.55);
     painter.setPen(text);
     painter.setFont(env_.font(theme.text.smallLabel));
-    painter.drawText(viewport()->rect(), Qt::AlignCenter, QStringLiteral("Slot grid"));
+    painter.drawText(viewport()->rect(), Qt::AlignCenter, name_);
   }
 
  private:
   void updateRanges() {
-    const double contentW = double(columns_ + 1) * (w_ + 1), contentH = double(rows_ + 1) * (h_ + 1);
+    const auto [columns, rows] = shape_();
+    const double contentW = double(columns + 1) * (w_ + 1), contentH = double(rows + 1) * (h_ + 1);
     horizontalScrollBar()->setRange(0, std::max(0, int(std::ceil(contentW)) - viewport()->width()));
     horizontalScrollBar()->setPageStep(viewport()->width());
     verticalScrollBar()->setRange(0, std::max(0, int(std::ceil(contentH)) - viewport()->height()));
@@ -117,14 +120,17 @@ class SlotGridStandIn : public QAbstractScrollArea {
   }
 
   ui_kit::UiEnvironment& env_;
-  std::int64_t columns_, rows_;
+  QString name_;
+  Shape shape_;
   double w_ = 0, h_ = 0;
 };
 
 GridAreaView buildSlotGridStandIn(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
                                   GridScrollState& scroll) {
   const auto grid = container.read(host_api::matrixGridProvider);
-  auto* view = new SlotGridStandIn(env, grid ? grid->columnCount() : 0, grid ? grid->rowCount() : 0);
+  const std::pair<std::int64_t, std::int64_t> shape{grid ? grid->columnCount() : 0,
+                                                    grid ? grid->rowCount() : 0};
+  auto* view = new GridStandIn(env, QStringLiteral("Slot grid"), [shape] { return shape; });
   scroll.gridHorizontal().attach(view, Qt::Horizontal);
   scroll.gridVertical().attach(view, Qt::Vertical);
   return {view, [view](double w, double h) { view->setCellSize(w, h); }};
@@ -435,11 +441,25 @@ MatrixPageView::MatrixPageView(ui_kit::UiEnvironment& env, platform::ProviderCon
   setFocusPolicy(Qt::ClickFocus);
   const auto& settings = settingsOf(container);
   QWidget* sceneRows = places.sceneRows ? places.sceneRows(scroll) : nullptr;
-  if (!sceneRows) sceneRows = new PlaceholderView(env, QStringLiteral("Scene column"));
+  std::function<void(double)> sceneRowHeight;
+  if (!sceneRows) {
+    // One column of rows, as many as the grid has, at the body's row height.
+    auto* standIn = new GridStandIn(env, QStringLiteral("Scene column"), [&container] {
+      const auto grid = container.read(host_api::matrixGridProvider);
+      return std::pair<std::int64_t, std::int64_t>{1, grid ? grid->rowCount() : 0};
+    });
+    scroll.sceneRows().attach(standIn, Qt::Vertical);
+    sceneRowHeight = [standIn, &container](double available) {
+      const auto& s = settingsOf(container);
+      standIn->setCellSize(standIn->viewport()->width(),
+                           rowHeightFor(available, s.rondelay.cellBaseHeight, s.main.globalSizeFactor));
+    };
+    sceneRows = standIn;
+  }
   sceneColumn_ = new ColumnLayoutView(
       splits.sceneColumnBody, placeOrStandIn(env, places.matrixCell, "Matrix cell"),
       headerBoxHeight(settings.rondelay.showColumnNumbers, settings.main.globalSizeFactor), sceneRows,
-      placeOrStandIn(env, places.mainOutput, "Main output"), {});
+      placeOrStandIn(env, places.mainOutput, "Main output"), std::move(sceneRowHeight));
   body_ = new MatrixBodyView(env, container, places, scroll, splits.matrixBody);
   auto* sceneBox = new MinimumWidthBox(sceneColumn_, [&env] { return env.scaled(100); });
   split_ = new ui_kit::SplitView(splits.scene->controller, Qt::Horizontal, sceneBox, body_);

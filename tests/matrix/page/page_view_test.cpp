@@ -207,6 +207,25 @@ TEST(MatrixPage, ScrollingTheGridMovesTheHeaderAndTrackRows) {
   EXPECT_EQ(grid->horizontalScrollBar()->value(), 40);
 }
 
+TEST(MatrixPage, SceneRowsAndSlotRowsShareTheRowHeightAndScrollTogether) {
+  PageFixture f(4, 40);
+  f.show(1400, 700);
+  auto* grid = qobject_cast<QAbstractScrollArea*>(f.body()->gridArea());
+  auto* scenes = qobject_cast<QAbstractScrollArea*>(
+      f.page->matrixPage()->sceneColumn()->middleArea()->findChild<QAbstractScrollArea*>());
+  ASSERT_NE(grid, nullptr);
+  ASSERT_NE(scenes, nullptr);
+  // Same nominal height, same available height: the same fitted rows.
+  EXPECT_EQ(f.page->matrixPage()->sceneColumn()->middleArea()->height(),
+            f.body()->layoutView()->middleArea()->height());
+  ASSERT_GT(grid->verticalScrollBar()->maximum(), 200);
+  EXPECT_EQ(scenes->verticalScrollBar()->maximum(), grid->verticalScrollBar()->maximum());
+  grid->verticalScrollBar()->setValue(200);
+  EXPECT_EQ(scenes->verticalScrollBar()->value(), 200);
+  scenes->verticalScrollBar()->setValue(31);
+  EXPECT_EQ(grid->verticalScrollBar()->value(), 31);
+}
+
 void dropOn(ReorderableRow* row, std::int64_t fromEntry, std::int64_t onEntry) {
   const double pitch = row->cellWidth() + 1;
   // The middle of an item, or the separator's one pixel.
