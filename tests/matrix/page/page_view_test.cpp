@@ -11,6 +11,7 @@
 
 #include "generated/commands.pb.h"
 #include "generated/envelope.pb.h"
+#include "host_api/connection/connection_test_support.h"
 #include "host_api/connection_providers.h"
 #include "host_api/embedded_host_bridge.h"
 #include "host_api/matrix_grid.h"
@@ -240,6 +241,7 @@ void dropOn(ReorderableRow* row, std::int64_t fromEntry, std::int64_t onEntry) {
 }
 
 TEST(MatrixPage, ColumnDropsSendDragColumn) {
+  host_api::testing::LogCapture log;
   PageFixture f(3);
   f.show(1400, 600);
   auto* row = f.body()->headerRow();
@@ -280,6 +282,8 @@ TEST(MatrixPage, ColumnDropsSendDragColumn) {
   const auto& second = sorted[1];
   EXPECT_EQ(second.sourcecolumnindex(), 2u);
   EXPECT_EQ(second.destinationcolumnindex(), 0u);
+  EXPECT_EQ(log.count("old 0 new 1"), 1u);
+  EXPECT_EQ(log.count("old 2 new 0"), 1u);
 }
 
 TEST(MatrixPage, StatusLightsFollowTheColumnAndInvertItsSetting) {
@@ -362,15 +366,22 @@ TEST(MatrixPage, AnEmptyMatrixOffersTemplatesWithTheirExactRequests) {
   }
 }
 
-TEST(MatrixPage, TheMixedTemplateSendsAudioFirstThroughTheEmbeddedBridge) {
+// The app embedded in the in-process host of instance 9: requests arrive in the order they were sent.
+struct EmbeddedPage {
+  EmbeddedPage() {
+    host_api::activateEmbeddedMode(host_api::EmbeddedConnection{9}, host.channel(),
+                                   &test::EmbeddedTestHost::releaseBlock);
+    host_api::connectEmbeddedBridge(container);
+  }
+  ~EmbeddedPage() { host_api::EmbeddedHostBridge::uninstall(); }
   test::EmbeddedTestHost host;
-  host_api::activateEmbeddedMode(host_api::EmbeddedConnection{9}, host.channel(),
-                                 &test::EmbeddedTestHost::releaseBlock);
-  struct Uninstall {
-    ~Uninstall() { host_api::EmbeddedHostBridge::uninstall(); }
-  } uninstall;
   platform::ProviderContainer container;
-  host_api::connectEmbeddedBridge(container);
+};
+
+TEST(MatrixPage, TheMixedTemplateSendsAudioFirstThroughTheEmbeddedBridge) {
+  EmbeddedPage embedded;
+  auto& host = embedded.host;
+  auto& container = embedded.container;
   container.set(host_api::matrixGridProvider, host_api::deriveMatrixGrid(matrixOf(0, 2)));
   auto env = ui_kit::UiEnvironment::forTests();
   std::unique_ptr<QWidget> panel(buildTemplatePanel(*env, container));
@@ -513,6 +524,33 @@ TEST(MatrixPage, DividersMoveOnlyWhileBothSidesShowSomething) {
     s.main.showHelpPanel = false;
   });
   EXPECT_FALSE(movable(f.page->sideAreaSplit()));
+}
+
+TEST(MatrixPage, AddColumnAndColumnDropsThroughTheEmbeddedBridgeInOrder) {
+  EmbeddedPage embedded;
+  auto& host = embedded.host;
+  auto& container = embedded.container;
+  container.set(host_api::matrixGridProvider, host_api::deriveMatrixGrid(matrixOf(3, 2)));
+  auto env = ui_kit::UiEnvironment::forTests();
+  ContentColumnView page(*env, container);
+  page.resize(1400, 700);
+  page.show();
+  pump();
+  auto* row = page.matrixPage()->body()->headerRow();
+  host.clearRequests();
+  QTest::mouseClick(row->addColumnControl(), Qt::LeftButton);
+  dropOn(row, 0, 4);
+  const auto requests = host.requests();
+  ASSERT_EQ(requests.size(), 2u);
+  const auto& insert = requests[0].commandrequest().triggercolumn();
+  EXPECT_EQ(insert.columnaddress().matrixid(), 9u);
+  EXPECT_EQ(insert.columnaddress().columnindex(), 3u);
+  EXPECT_EQ(insert.action(), generated::TRIGGER_COLUMN_ACTION_INSERT);
+  const auto& drag = requests[1].commandrequest().dragcolumn();
+  EXPECT_EQ(drag.matrixid(), 9u);
+  EXPECT_EQ(drag.sourcecolumnindex(), 0u);
+  EXPECT_EQ(drag.destinationcolumnindex(), 1u);
+  EXPECT_EQ(drag.action(), generated::DRAG_COLUMN_ACTION_REORDER);
 }
 
 // Screenshots of the page for a person to look at: <VORNAKIT_TEST_OUTPUT>/matrix/page_<theme>.png.
