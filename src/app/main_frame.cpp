@@ -21,13 +21,17 @@
 #include "app/nav_bar.h"
 #include "app/notification_toast.h"
 #include "app/startup_gate_view.h"
+#include "app/side_pane.h"
 #include "app/title_bar.h"
 #include "app/window_state.h"
 #include "host_api/connection_providers.h"
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
+#include "matrix/matrix_page.h"
 #include "ui_kit/app_settings_state.h"
+#include "ui_kit/info_panel.h"
 #include "ui_kit/small_views.h"
+#include "ui_kit/split_pane_state.h"
 #include "ui_kit/styling.h"
 #include "ui_kit/styling_views.h"
 
@@ -56,7 +60,11 @@ PageViews shellPageViews(ui_kit::UiEnvironment& env, platform::ProviderContainer
   PageViews views = *container.read(pageViewsProvider);
   views.home = [env = &env, container = &container] { return buildHomePage(*env, *container); };
   views.rondelay = [env = &env, container = &container](const RondelayLocation& location) -> QWidget* {
-    return new ClipLauncherGateView(*env, *container, location.instanceKeyOrId);
+    return new ClipLauncherGateView(*env, *container, location.instanceKeyOrId, [env, container]() -> QWidget* {
+      matrix::MatrixPagePlaces places;
+      places.sideArea = [env, container] { return new SidePane(*env, *container); };
+      return new matrix::ContentColumnView(*env, *container, std::move(places));
+    });
   };
   return views;
 }

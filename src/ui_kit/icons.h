@@ -24,10 +24,13 @@ enum class Icon {
   dropDown,
   edit,
   error,
+  exclusiveMode,  // a column plays one slot at a time
   expandLess,
   expandMore,
+  followScenes,
   fullScreen,
   fullScreenExit,
+  hasOverrides,  // settings of their own over the matrix's
   help,
   info,
   inputMonitoringOff,
