@@ -102,6 +102,14 @@ void insertColumns(const HostCommandContext& context, std::int64_t columnIndex, 
   context.send(insertColumnsRequest(fullColumnAddress(context.matrixId, columnIndex), count, kind));
 }
 
+void insertColumnsInOrder(const HostCommandContext& context, const std::vector<ColumnInsert>& inserts) {
+  std::vector<std::shared_ptr<const google::protobuf::Message>> requests;
+  for (const auto& insert : inserts)
+    requests.push_back(std::make_shared<generated::InsertColumnsRequest>(insertColumnsRequest(
+        fullColumnAddress(context.matrixId, insert.columnIndex), insert.count, insert.kind)));
+  context.sendInOrder(std::move(requests));
+}
+
 generated::FullTrackAddress fullTrackAddress(const HostCommandContext& context, const std::string& trackId) {
   return host_api::fullTrackAddress(context.matrixId, trackId);
 }

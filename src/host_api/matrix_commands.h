@@ -12,11 +12,10 @@
 #include <vector>
 
 #include "host_api/command_context.h"
+#include "host_api/matrix_grid.h"
 #include "model/matrix.h"
 #include "platform/future.h"
 #include "platform/state_container.h"
-
-#include "host_api/matrix_grid.h"
 
 namespace generated {
 enum TriggerMatrixAction : int;
@@ -70,6 +69,14 @@ void dragColumn(const HostCommandContext& context, std::int64_t sourceColumnInde
 // InsertColumns: `count` new columns of `kind` from `columnIndex` on.
 void insertColumns(const HostCommandContext& context, std::int64_t columnIndex, std::int64_t count,
                    generated::ColumnKind kind);
+struct ColumnInsert {
+  std::int64_t columnIndex = 0;
+  std::int64_t count = 0;
+  generated::ColumnKind kind{};
+};
+// InsertColumns for each insert, each once the one before has completed (a later insert's index
+// counts the columns of the earlier ones); none after a failure.
+void insertColumnsInOrder(const HostCommandContext& context, const std::vector<ColumnInsert>& inserts);
 // The address of a track of the context's matrix.
 generated::FullTrackAddress fullTrackAddress(const HostCommandContext& context, const std::string& trackId);
 // TRIGGER_MATRIX_ACTION_UNDO.

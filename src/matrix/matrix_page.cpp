@@ -15,10 +15,13 @@
 #include "host_api/matrix_state.h"
 #include "matrix/page_layout_rules.h"
 #include "matrix/page_views.h"
+#include "matrix/slot_grid_view.h"
+#include "matrix/slot_menu.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/help_attach.h"
 #include "ui_kit/message_panel.h"
 #include "ui_kit/pane_visibility.h"
+#include "ui_kit/shell_views.h"
 #include "ui_kit/small_views.h"
 #include "ui_kit/split_pane_state.h"
 
@@ -125,12 +128,50 @@ class GridStandIn : public QAbstractScrollArea {
   double w_ = 0, h_ = 0;
 };
 
-GridAreaView buildSlotGridStandIn(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
-                                  GridScrollState& scroll) {
-  const auto grid = container.read(host_api::matrixGridProvider);
-  const std::pair<std::int64_t, std::int64_t> shape{grid ? grid->columnCount() : 0,
-                                                    grid ? grid->rowCount() : 0};
-  auto* view = new GridStandIn(env, QStringLiteral("Slot grid"), [shape] { return shape; });
+// The painted slot grid, scrolling with the header and track rows and the scene rows; its cells open
+// the slot menu.
+// Arrows laid over the grid while it can scroll that way; they cover the whole grid and follow its size.
+class ScrollIndicatorOverlay : public QObject {
+ public:
+  ScrollIndicatorOverlay(ui_kit::UiEnvironment& env, QAbstractScrollArea* area) : QObject(area), area_(area) {
+    using ui_kit::ScrollDirection;
+    const QColor arrow = env.currentTheme().colors.onSurface;
+    for (auto direction : {ScrollDirection::left, ScrollDirection::right, ScrollDirection::up, ScrollDirection::down}) {
+      // Children of the area, not of its viewport: scrolling blits the viewport's children along.
+      indicators_.push_back(new ui_kit::ScrollIndicator(env, area, direction, arrow, 0, area));
+    }
+    area->installEventFilter(this);
+    place();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == area_ && event->type() == QEvent::Resize) place();
+    return false;
+  }
+
+ private:
+  void place() {
+    for (auto* indicator : indicators_) {
+      indicator->setGeometry(area_->rect());
+      indicator->raise();
+    }
+  }
+
+  QAbstractScrollArea* area_;
+  std::vector<QWidget*> indicators_;
+};
+
+GridAreaView buildSlotGrid(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
+                           GridScrollState& scroll) {
+  auto* view = new SlotGridView(container, env);
+  // The rows above and below span the same width: the grid scrolls by wheel and drag, shown by indicators.
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  new ScrollIndicatorOverlay(env, view);
+  view->setMenuEntries([env = &env, container = &container, view](model::SlotAddress slot) {
+    return slotMenuEntries({*env, *container, view}, slot);
+  });
   scroll.gridHorizontal().attach(view, Qt::Horizontal);
   scroll.gridVertical().attach(view, Qt::Vertical);
   return {view, [view](double w, double h) { view->setCellSize(w, h); }};
@@ -273,9 +314,10 @@ QWidget* buildTemplatePanel(ui_kit::UiEnvironment& env, platform::ProviderContai
     const auto count = t.count;
     auto* button = new ui_kit::LabelledHelpButton(
         env, QString::fromUtf8(t.label), templateHelp(t.topic, t.description), [&container, inserts, count] {
-          // Sent one after the other without waiting: the host keeps their order per connection.
-          const auto context = host_api::matrixCommandContext(container);
-          for (const auto& [column, kind] : inserts) host_api::insertColumns(context, column, count, kind);
+          // The second insert's index counts the first one's columns: it leaves once that has completed.
+          std::vector<host_api::ColumnInsert> sent;
+          for (const auto& [column, kind] : inserts) sent.push_back({column, count, kind});
+          host_api::insertColumnsInOrder(host_api::matrixCommandContext(container), sent);
         });
     button->setObjectName(QString::fromUtf8(t.label));
     row->addWidget(button);
@@ -378,7 +420,7 @@ void MatrixBodyView::rebuild() {
   } else {
     gridHasColumns_ = true;
     gridArea_ = places_.slotGrid ? places_.slotGrid(env_, container_, scroll_)
-                                 : buildSlotGridStandIn(env_, container_, scroll_);
+                                 : buildSlotGrid(env_, container_, scroll_);
     if (!gridArea_.widget) gridArea_.widget = emptyBox();
     gridArea_.widget->setProperty("pageArea", QStringLiteral("matrixArea"));
   }

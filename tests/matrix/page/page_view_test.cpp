@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -347,16 +348,16 @@ TEST(MatrixPage, AnEmptyMatrixOffersTemplatesWithTheirExactRequests) {
     auto* button = panel->findChild<QPushButton*>(QString::fromUtf8(c.button));
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_TRUE(f.host.waitForCalls("InsertColumns", c.inserts.size()));
+    // The second of "Mixed" leaves once the first has completed, from the event loop.
+    QElapsedTimer waited;
+    waited.start();
+    while (f.host.calls("InsertColumns").size() < c.inserts.size() && waited.elapsed() < 10000) pump();
     pump();
     auto calls = f.host.calls("InsertColumns");
     ASSERT_EQ(calls.size(), c.inserts.size());
-    // Over gRPC the two of "Mixed" may arrive in either order (the embedded test checks the order).
+    // In order: the second of "Mixed" counts the first one's columns.
     std::vector<generated::InsertColumnsRequest> sent;
     for (const auto& call : calls) sent.push_back(call.as<generated::InsertColumnsRequest>());
-    std::sort(sent.begin(), sent.end(), [](const auto& a, const auto& b) {
-      return a.columnaddress().columnindex() < b.columnaddress().columnindex();
-    });
     for (std::size_t i = 0; i < sent.size(); ++i) {
       EXPECT_EQ(sent[i].columnaddress().matrixid(), 5u);
       EXPECT_EQ(sent[i].columnaddress().columnindex(), std::get<0>(c.inserts[i]));
