@@ -1,7 +1,8 @@
 // Continuous slot and column updates on a 64-column by 256-row grid with 128 playing slots, one
 // batch per frame (1/60 s). Counters: the cost per slot update and per batch, heap allocations per
 // update (global operator new is counted in this binary) and listener calls per batch.
-// Also the derivation of a grid from a complete matrix, with the heap bytes that the grid holds.
+// Also a frame's slot reply parsed from its bytes as the stream subscriber parses it, and the
+// derivation of a grid from a complete matrix, with the heap bytes that the grid holds.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -16,6 +17,7 @@
 
 #include "generated/matrix_updates.pb.h"
 #include "host_api/matrix_grid.h"
+#include "host_api/reply_parsing.h"
 #include "host_api/track_state_registry.h"
 #include "host_api/update_appliers.h"
 #include "platform/state_container.h"
@@ -205,6 +207,35 @@ void BM_FrameBatch(benchmark::State& state) {
   state.counters["notifications/batch"] = static_cast<double>(bench.notifications) / batches;
 }
 BENCHMARK(BM_FrameBatch);
+
+// A slot reply as it arrives: parsed from its bytes, then applied. On the heap, each of its small
+// messages is an allocation; the subscriber parses on an arena.
+template <bool onArena>
+void BM_ParseAndApplySlotReply(benchmark::State& state) {
+  Bench bench;
+  bench.advance();
+  const std::string bytes = bench.slots.SerializeAsString();
+  const auto apply = [&](const generated::GetContinuousSlotUpdatesReply& reply) {
+    bench.applier.continuousSlotUpdates(*bench.handler, reply);
+  };
+  const auto parseAndApply = [&] {
+    if constexpr (onArena) {
+      host_api::useParsedReply<generated::GetContinuousSlotUpdatesReply>(bytes, apply);
+    } else {
+      generated::GetContinuousSlotUpdatesReply reply;
+      reply.ParseFromString(bytes);
+      apply(reply);
+    }
+  };
+  parseAndApply();
+  const auto before = allocations.load();
+  for (auto _ : state) parseAndApply();
+  const auto replies = static_cast<double>(state.iterations());
+  state.counters["allocs/reply"] = static_cast<double>(allocations.load() - before) / replies;
+  state.counters["bytes/reply"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_ParseAndApplySlotReply<false>)->Name("BM_ParseAndApplySlotReply/heap");
+BENCHMARK(BM_ParseAndApplySlotReply<true>)->Name("BM_ParseAndApplySlotReply/arena");
 
 // The same frame twice: nothing changed, so nothing notifies.
 void BM_UnchangedFrame(benchmark::State& state) {

@@ -8,6 +8,7 @@
 
 #include "generated/envelope.pb.h"
 #include "host_api/grpc_status_error.h"
+#include "host_api/reply_parsing.h"
 #include "host_api/update_handlers.h"
 #include "host_api/vornakit_service_client.h"
 #include "platform/error_sink.h"
@@ -96,9 +97,8 @@ void openStream(StreamSlots& streamSet, int index, const platform::Logger& log, 
   auto onReply = [weak = std::weak_ptr<Handler>(handler), op](std::string bytes) {
     auto live = weak.lock();
     if (!live) return;
-    Reply reply;
-    if (!reply.ParseFromString(bytes)) throw GrpcStatusError(kStatusDataLoss, kErrorParsingResponse);
-    ((*live).*op)(reply);
+    if (!useParsedReply<Reply>(bytes, [&](const Reply& reply) { ((*live).*op)(reply); }))
+      throw GrpcStatusError(kStatusDataLoss, kErrorParsingResponse);
   };
   auto onDone = [errors](int code, std::string message) {
     if (errors == StreamErrors::logOnly) {

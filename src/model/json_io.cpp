@@ -615,14 +615,16 @@ struct ThreadParser {
   bool inUse = false;
 };
 thread_local ThreadParser threadParser;
+// Texts up to this size leave the thread's parser with its buffers for the next reading.
+constexpr std::size_t kKeptParserCapacity = 1 << 20;
 
 }  // namespace
 
 // Parses `text` with `parser`, whose depth limit is set here. Text whose big integers the parser
 // refuses is read again with them as reals.
 simdjson::simdjson_result<simdjson::dom::element> parseWith(simdjson::dom::parser& parser,
-                                                          std::string_view text, std::size_t depth,
-                                                          simdjson::padded_string& padded) {
+                                                            std::string_view text, std::size_t depth,
+                                                            simdjson::padded_string& padded) {
   if (parser.max_depth() != depth) {
     if (const auto error = parser.allocate(4096, depth)) return error;
   }
@@ -676,7 +678,11 @@ HostText::HostText(std::string_view text) {
 }
 
 HostText::~HostText() {
-  if (!ownParser_) threadParser.inUse = false;
+  if (ownParser_) return;
+  threadParser.inUse = false;
+  // Buffers grown for a large text (a complete matrix of thousands of clips takes tens of
+  // megabytes) are not kept for the small texts that follow.
+  if (threadParser.parser.capacity() > kKeptParserCapacity) threadParser.parser = simdjson::dom::parser();
 }
 
 }  // namespace detail

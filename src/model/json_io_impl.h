@@ -398,8 +398,8 @@ T readValue(const V& v) {
 }
 
 // The parsed text of one reading. Holds the parser's document for as long as the values are read.
-// Each thread keeps one parser for its next readings (its buffers grow to the largest text read;
-// fresh buffers for every text cost as much again as the parse itself).
+// Each thread keeps one parser for its next readings (fresh buffers for every text cost as much
+// again as the parse itself); buffers grown past a megabyte go after that reading.
 class HostText {
  public:
   // Throws JsonSyntaxError for text that is not JSON or nests deeper than kMaxJsonDepth.

@@ -2,8 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "generated/commands.pb.h"
 #include "generated/global_updates.pb.h"
@@ -16,26 +20,198 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct DemoClip {
-  int column;
-  int row;
-  const char* id;
-  const char* name;
+constexpr double kTempo = 124.0;
+constexpr int kBeatsPerBar = 4;
+constexpr double kSampleRate = 48000.0;
+
+struct DemoTrack {
+  std::string name;
+  std::int32_t color;  // 0xRRGGBB
   bool midi;
-  const char* path;
 };
 
-constexpr std::array<const char*, DemoHost::kColumns> kTrackNames{"Drums", "Bass", "Keys", "Vocals"};
-constexpr std::array<std::int32_t, DemoHost::kColumns> kTrackColors{0xD0453A, 0x3A7BD0, 0x4FB35A, 0xC9A227};
-constexpr std::array<const char*, DemoHost::kRows> kRowNames{"Intro", "Verse", "Chorus", "Outro"};
-constexpr std::array<DemoClip, 6> kClips{{
-    {0, 0, "clip-drums-intro", "Drums intro", false, "/demo/drums-intro.wav"},
-    {0, 1, "clip-drums-verse", "Drums verse", false, "/demo/drums-verse.wav"},
-    {0, 2, "clip-drums-chorus", "Drums chorus", false, "/demo/drums-chorus.wav"},
-    {1, 1, "clip-bass-verse", "Bass verse", true, nullptr},
-    {2, 2, "clip-keys-chorus", "Keys chorus", true, nullptr},
-    {3, 2, "clip-vocals-chorus", "Vocals chorus", false, "/demo/vocals-chorus.wav"},
-}};
+struct DemoClip {
+  std::string id;
+  std::string name;
+  bool midi;
+  std::string path;  // audio only
+  Json color;
+  int bars;  // the loop length that the play positions follow
+};
+
+// What the demo shows: tracks (one per column), rows, the clips of each slot and the states the
+// slots start in. Slots are numbered column by column.
+struct DemoContent {
+  std::vector<DemoTrack> tracks;
+  std::vector<std::optional<std::string>> rowNames;
+  std::vector<std::vector<DemoClip>> slotClips;
+  std::vector<generated::SlotPlayState> initialStates;
+  std::vector<bool> armedTracks;
+  std::vector<bool> offlineClips;  // by slot: its audio clips' files are missing
+  bool exclusiveColumns = true;
+
+  int columns() const { return static_cast<int>(tracks.size()); }
+  int rows() const { return static_cast<int>(rowNames.size()); }
+  std::size_t slot(int column, int row) const {
+    return static_cast<std::size_t>(column) * rowNames.size() + static_cast<std::size_t>(row);
+  }
+  bool hasClip(int column, int row) const { return !slotClips[slot(column, row)].empty(); }
+};
+
+constexpr std::array<std::int32_t, 8> kPaletteColors{0xE0533D, 0xE8A33B, 0xE6D23A, 0x5DBB63,
+                                                     0x2FB5B0, 0x3A7BD0, 0x8E5BD6, 0xD9487E};
+
+Json kind(const char* name);
+
+Json paletteColor(int index) {
+  return Json{{"index", index}, {"kind", "PaletteColor"}};
+}
+
+Json customColor(int red, int green, int blue) {
+  return Json{{"value", {red, green, blue}}, {"kind", "CustomColor"}};
+}
+
+std::string fileSlug(std::string_view name) {
+  std::string slug;
+  for (char c : name) slug += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return slug;
+}
+
+DemoClip demoClip(const DemoTrack& track, int column, int row, int index, std::string name, int bars) {
+  DemoClip clip{.id = "clip-" + std::to_string(column + 1) + "-" + std::to_string(row + 1) + "-" +
+                      std::to_string(index + 1),
+                .name = name,
+                .midi = track.midi,
+                .path = track.midi ? std::string() : "/demo/audio/" + fileSlug(name) + ".wav",
+                .color = kind("PlayTrackColor"),
+                .bars = bars};
+  return clip;
+}
+
+DemoContent demoContent() {
+  using Names = std::array<const char*, DemoHost::kRows>;
+  struct TrackSpec {
+    DemoTrack track;
+    int bars;
+    Names clips;
+  };
+  const std::array<TrackSpec, DemoHost::kColumns> specs{{
+      {{"Drums", 0xE0533D, false},
+       2,
+       {"Drums intro", "Drums A", "Drums A fill", "Drums B", "Drums A", "Drums B", nullptr, "Drums break",
+        "Drums build", "Drums drop", "Drums drop 2", nullptr, "Drums B", "Drums outro", nullptr, nullptr}},
+      {{"Percussion", 0xE8A33B, false},
+       1,
+       {nullptr, "Shaker", "Shaker", "Congas", "Shaker", "Congas", "Tambourine", nullptr, "Snare roll",
+        "Perc loop", "Perc loop", nullptr, "Congas", nullptr, nullptr, nullptr}},
+      {{"Bass", 0x3A7BD0, true},
+       4,
+       {nullptr, "Bass 1", "Bass 1", "Bass 2", "Bass 1", "Bass 2", "Bass bridge", nullptr, "Bass build",
+        "Bass drop", "Bass drop", nullptr, "Bass 2", "Bass outro", nullptr, nullptr}},
+      {{"Keys", 0x5DBB63, true},
+       4,
+       {"Piano intro", "Keys verse", "Keys pre", "Rhodes chords", "Keys verse", "Keys chorus", "Keys bridge",
+        "Piano solo", nullptr, "Stabs", "Stabs", nullptr, "Keys chorus", "Piano outro", nullptr, nullptr}},
+      {{"Pad", 0x8E5BD6, true},
+       8,
+       {"Pad", "Pad", "Pad swell", "Pad wide", "Pad", "Pad wide", "Pad dark", "Pad dark", "Riser pad",
+        nullptr, nullptr, "Pad", "Pad wide", "Pad", nullptr, nullptr}},
+      {{"Lead", 0x2FB5B0, true},
+       2,
+       {nullptr, nullptr, "Arp", "Lead hook", "Arp", "Lead hook", "Lead solo", nullptr, "Arp up", "Lead drop",
+        "Lead drop 2", nullptr, "Lead hook", nullptr, nullptr, nullptr}},
+      {{"Vocals", 0xD9487E, false},
+       8,
+       {nullptr, "Vox verse 1", nullptr, "Vox chorus", "Vox verse 2", "Vox chorus", "Vox bridge", "Vox chops",
+        nullptr, "Vox chops", "Vox chops", nullptr, "Vox chorus", "Vox outro", nullptr, nullptr}},
+      {{"FX", 0x8A8F98, false},
+       4,
+       {"Vinyl noise", nullptr, "Riser", nullptr, nullptr, "Impact", "Reverse cymbal", nullptr, "Riser long",
+        "Impact", "Impact", nullptr, nullptr, "Tape stop", nullptr, nullptr}},
+  }};
+  DemoContent content;
+  content.rowNames = {"Intro",       "Verse 1",   "Pre-chorus", "Chorus",    "Verse 2", "Chorus 2",
+                      "Bridge",      "Breakdown", "Build-up",   "Drop",      "Drop 2",  "Interlude",
+                      "Last chorus", "Outro",     std::nullopt, std::nullopt};
+  content.slotClips.resize(DemoHost::kColumns * DemoHost::kRows);
+  content.initialStates.resize(content.slotClips.size(), generated::SLOT_PLAY_STATE_UNKNOWN);
+  content.offlineClips.resize(content.slotClips.size(), false);
+  for (int column = 0; column < DemoHost::kColumns; ++column) {
+    const TrackSpec& spec = specs[column];
+    content.tracks.push_back(spec.track);
+    for (int row = 0; row < DemoHost::kRows; ++row) {
+      if (!spec.clips[row]) continue;
+      content.slotClips[content.slot(column, row)].push_back(
+          demoClip(spec.track, column, row, 0, spec.clips[row], spec.bars));
+    }
+  }
+  auto clipAt = [&](int column, int row, std::size_t index = 0) -> DemoClip& {
+    return content.slotClips[content.slot(column, row)].at(index);
+  };
+  // One slot with a layered sound: its clips play together.
+  auto& layered = content.slotClips[content.slot(3, 3)];
+  layered.push_back(demoClip(content.tracks[3], 3, 3, 1, "Rhodes high", 4));
+  layered.push_back(demoClip(content.tracks[3], 3, 3, 2, "Strings", 8));
+  clipAt(3, 3, 2).color = paletteColor(6);
+  // Clips coloured by hand, from the palette or freely.
+  for (int row : {0, 2, 5, 6, 8, 9, 10, 13})
+    if (content.hasClip(7, row))
+      clipAt(7, row).color = paletteColor(row % static_cast<int>(kPaletteColors.size()));
+  clipAt(6, 7).color = customColor(255, 140, 0);
+  clipAt(6, 9).color = customColor(255, 140, 0);
+  clipAt(3, 7).color = customColor(240, 240, 232);
+  clipAt(0, 7).color = paletteColor(2);
+
+  for (std::size_t slot = 0; slot < content.slotClips.size(); ++slot)
+    if (!content.slotClips[slot].empty()) content.initialStates[slot] = generated::SLOT_PLAY_STATE_STOPPED;
+  // The verse plays, the arp waits for the next bar, a vocal take is being recorded into an empty slot.
+  for (int column : {0, 2, 3, 4})
+    content.initialStates[content.slot(column, 1)] = generated::SLOT_PLAY_STATE_PLAYING;
+  content.initialStates[content.slot(5, 2)] = generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_START;
+  content.initialStates[content.slot(6, 2)] = generated::SLOT_PLAY_STATE_RECORDING;
+  content.armedTracks.resize(DemoHost::kColumns, false);
+  content.armedTracks[6] = true;
+  // The tambourine's file was moved away.
+  content.offlineClips[content.slot(1, 6)] = true;
+  return content;
+}
+
+DemoContent loadContent(const DemoLoad& load) {
+  constexpr std::array<const char*, 8> kNames{"Drums", "Bass", "Keys", "Pad", "Lead", "Vocals", "Perc", "FX"};
+  DemoContent content;
+  content.exclusiveColumns = false;
+  for (int row = 0; row < load.rows; ++row) content.rowNames.push_back("Scene " + std::to_string(row + 1));
+  for (int column = 0; column < load.columns; ++column) {
+    const std::size_t look = static_cast<std::size_t>(column) % kNames.size();
+    content.tracks.push_back(DemoTrack{std::string(kNames[look]) + " " + std::to_string(column / 8 + 1),
+                                       kPaletteColors[look], look >= 1 && look <= 4});
+  }
+  content.slotClips.resize(static_cast<std::size_t>(load.columns) * static_cast<std::size_t>(load.rows));
+  content.initialStates.resize(content.slotClips.size(), generated::SLOT_PLAY_STATE_UNKNOWN);
+  content.offlineClips.resize(content.slotClips.size(), false);
+  content.armedTracks.resize(content.tracks.size(), false);
+  for (int column = 0; column < load.columns; ++column) {
+    const DemoTrack& track = content.tracks[column];
+    for (int row = 0; row < load.rows; row += 4) {
+      DemoClip clip =
+          demoClip(track, column, row, 0, track.name + " " + std::to_string(row / 4 + 1), 1 << (row / 4 % 4));
+      if (row % 16 == 8) clip.color = paletteColor(row / 16 % static_cast<int>(kPaletteColors.size()));
+      content.slotClips[content.slot(column, row)].push_back(std::move(clip));
+      content.initialStates[content.slot(column, row)] = generated::SLOT_PLAY_STATE_STOPPED;
+    }
+  }
+  // Row by row through the rows that hold clips.
+  for (int i = 0; i < load.playing; ++i) {
+    const int row = 4 * (i / load.columns);
+    if (row >= load.rows) break;
+    content.initialStates[content.slot(i % load.columns, row)] = generated::SLOT_PLAY_STATE_PLAYING;
+  }
+  return content;
+}
+
+DemoContent contentFor(const std::optional<DemoLoad>& load) {
+  return load ? loadContent(*load) : demoContent();
+}
 
 std::string trackId(int column) {
   return "track-" + std::to_string(column + 1);
@@ -98,7 +274,7 @@ Json clipRecordSettings() {
 
 Json colorPalette() {
   Json entries = Json::array();
-  for (std::int32_t rgb : kTrackColors) {
+  for (std::int32_t rgb : kPaletteColors) {
     entries.push_back({{"color", {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF}}});
   }
   return Json{{"entries", entries}};
@@ -108,39 +284,37 @@ Json clipJson(const DemoClip& clip) {
   Json source =
       clip.midi ? Json{{"chunk", "HASDATA 1 960 QN\nE 0 90 30 60\nE 480 80 30 00\n"}, {"kind", "MidiChunk"}}
                 : Json{{"path", clip.path}, {"kind", "File"}};
-  return Json{
-      {"id", clip.id},
-      {"name", clip.name},
-      {"source", source},
-      {"frozen_source", nullptr},
-      {"active_source", "Normal"},
-      {"time_base",
-       {{"audio_tempo", clip.midi ? Json(nullptr) : Json(120.0)},
-        {"time_signature", {{"numerator", 4}, {"denominator", 4}}},
-        {"downbeat", 0.0},
-        {"kind", "Beat"}}},
-      {"start_timing", nullptr},
-      {"stop_timing", nullptr},
-      {"velocity_sensitivity", nullptr},
-      {"looped", true},
-      {"volume", 0.0},
-      {"color", clip.column == 3 ? Json{{"index", 3}, {"kind", "PaletteColor"}} : kind("PlayTrackColor")},
-      {"dynamic_section", {{"start_pos", 0.0}, {"length", nullptr}}},
-      {"fixed_section", {{"start_pos", 0.0}, {"length", nullptr}}},
-      {"pitch_shift", 0.0},
-      {"audio_settings",
-       {{"apply_source_fades", true},
-        {"time_stretch_mode", nullptr},
-        {"resample_mode", nullptr},
-        {"cache_behavior", nullptr},
-        {"original_tempo", nullptr}}},
-      {"midi_settings", clipMidiSettings()}};
+  return Json{{"id", clip.id},
+              {"name", clip.name},
+              {"source", source},
+              {"frozen_source", nullptr},
+              {"active_source", "Normal"},
+              {"time_base",
+               {{"audio_tempo", clip.midi ? Json(nullptr) : Json(kTempo)},
+                {"time_signature", {{"numerator", kBeatsPerBar}, {"denominator", 4}}},
+                {"downbeat", 0.0},
+                {"kind", "Beat"}}},
+              {"start_timing", nullptr},
+              {"stop_timing", nullptr},
+              {"velocity_sensitivity", nullptr},
+              {"looped", true},
+              {"volume", 0.0},
+              {"color", clip.color},
+              {"dynamic_section", {{"start_pos", 0.0}, {"length", nullptr}}},
+              {"fixed_section", {{"start_pos", 0.0}, {"length", nullptr}}},
+              {"pitch_shift", 0.0},
+              {"audio_settings",
+               {{"apply_source_fades", true},
+                {"time_stretch_mode", nullptr},
+                {"resample_mode", nullptr},
+                {"cache_behavior", nullptr},
+                {"original_tempo", nullptr}}},
+              {"midi_settings", clipMidiSettings()}};
 }
 
-Json slotJson(int column, int row) {
+Json slotJson(const DemoContent& content, int column, int row) {
   Json clips = Json::array();
-  for (const DemoClip& clip : kClips)
-    if (clip.column == column && clip.row == row) clips.push_back(clipJson(clip));
+  for (const DemoClip& clip : content.slotClips[content.slot(column, row)]) clips.push_back(clipJson(clip));
   return Json{{"id", "slot-" + std::to_string(column) + "-" + std::to_string(row)},
               {"row", row},
               {"clip_old", nullptr},
@@ -148,14 +322,14 @@ Json slotJson(int column, int row) {
               {"ignited", false}};
 }
 
-Json columnJson(int column) {
+Json columnJson(const DemoContent& content, int column) {
   Json slots = Json::array();
-  for (int row = 0; row < DemoHost::kRows; ++row) slots.push_back(slotJson(column, row));
+  for (int row = 0; row < content.rows(); ++row) slots.push_back(slotJson(content, column, row));
   return Json{{"id", "column-" + std::to_string(column + 1)},
               {"name", nullptr},
               {"clip_play_settings",
                {{"follows_scene", true},
-                {"exclusive", true},
+                {"exclusive", content.exclusiveColumns},
                 {"track", trackId(column)},
                 {"start_timing", nullptr},
                 {"stop_timing", nullptr},
@@ -167,19 +341,37 @@ Json columnJson(int column) {
               {"slots", slots}};
 }
 
-Json rowJson(int row) {
-  return Json{
-      {"id", std::to_string(row)}, {"name", kRowNames[row]}, {"tempo", nullptr}, {"time_signature", nullptr}};
+Json rowJson(const DemoContent& content, int row) {
+  const auto& name = content.rowNames[static_cast<std::size_t>(row)];
+  return Json{{"id", std::to_string(row)},
+              {"name", name ? Json(*name) : Json(nullptr)},
+              {"tempo", nullptr},
+              {"time_signature", nullptr}};
 }
 
 Json sequencerJson() {
   return Json{{"sequences", Json::array()}, {"active_sequence", nullptr}};
 }
 
-bool hasClip(int column, int row) {
-  for (const DemoClip& clip : kClips)
-    if (clip.column == column && clip.row == row) return true;
-  return false;
+std::string matrixJsonOf(const DemoContent& content) {
+  Json columns = Json::array();
+  Json rows = Json::array();
+  for (int column = 0; column < content.columns(); ++column) columns.push_back(columnJson(content, column));
+  for (int row = 0; row < content.rows(); ++row) rows.push_back(rowJson(content, row));
+  return Json{{"columns", columns},
+              {"rows", rows},
+              {"clip_play_settings", clipPlaySettings()},
+              {"clip_record_settings", clipRecordSettings()},
+              {"transport_sync_mode", "Partial"},
+              {"common_tempo_range", {{"min", 60.0}, {"max", 200.0}}},
+              {"activate_slot_on_trigger", false},
+              {"click_volume", 0.5},
+              {"pre_roll_bars", 4},
+              {"color_palette", colorPalette()},
+              {"content_quantization_settings", {{"quantization", {{"numerator", 1}, {"denominator", 16}}}}},
+              {"sequencer", sequencerJson()},
+              {"unknown_props", nullptr}}
+      .dump();
 }
 
 template <typename Message>
@@ -199,25 +391,8 @@ void answerWith(TestHost& host, std::string_view method, Handler handler) {
 
 }  // namespace
 
-std::string DemoHost::matrixJson() {
-  Json columns = Json::array();
-  Json rows = Json::array();
-  for (int column = 0; column < kColumns; ++column) columns.push_back(columnJson(column));
-  for (int row = 0; row < kRows; ++row) rows.push_back(rowJson(row));
-  return Json{{"columns", columns},
-              {"rows", rows},
-              {"clip_play_settings", clipPlaySettings()},
-              {"clip_record_settings", clipRecordSettings()},
-              {"transport_sync_mode", "Partial"},
-              {"common_tempo_range", {{"min", 60.0}, {"max", 200.0}}},
-              {"activate_slot_on_trigger", false},
-              {"click_volume", 0.5},
-              {"pre_roll_bars", 4},
-              {"color_palette", colorPalette()},
-              {"content_quantization_settings", {{"quantization", {{"numerator", 1}, {"denominator", 16}}}}},
-              {"sequencer", sequencerJson()},
-              {"unknown_props", nullptr}}
-      .dump();
+std::string DemoHost::matrixJson(const std::optional<DemoLoad>& load) {
+  return matrixJsonOf(contentFor(load));
 }
 
 std::string DemoHost::matrixSettingsJson() {
@@ -242,14 +417,25 @@ std::string DemoHost::engineSettingsJson() {
 
 struct DemoHost::State {
   std::mutex mutex;
-  double tempo = 120.0;
+  explicit State(DemoContent content)
+      : content(std::move(content)),
+        matrixText(matrixJsonOf(this->content)),
+        playStates(this->content.initialStates),
+        startedAt(playStates.size(), 0.0) {}
+
+  const DemoContent content;
+  // Made once: a large matrix takes a while to write, and every new matrix stream sends it.
+  const std::string matrixText;
+  double tempo = kTempo;
   bool clickEnabled = false;
   std::string instanceSettings = instanceSettingsJson(false);
   std::string engineSettings = engineSettingsJson();
   std::string appSettings = "{}";
   std::map<std::string, std::string> customInstanceData;
   std::map<std::string, std::string> compartmentData;
-  std::array<std::array<generated::SlotPlayState, kRows>, kColumns> playStates{};
+  // By slot; what each slot plays, and the clock time at which it started.
+  std::vector<generated::SlotPlayState> playStates;
+  std::vector<double> startedAt;
   double position = 0.0;
 };
 
@@ -289,19 +475,20 @@ generated::GetOccasionalGlobalUpdatesReply globalUpdates() {
   return reply;
 }
 
-generated::GetOccasionalTrackUpdatesReply trackUpdates() {
+generated::GetOccasionalTrackUpdatesReply trackUpdates(const DemoContent& content) {
   generated::GetOccasionalTrackUpdatesReply reply;
-  for (int column = 0; column < DemoHost::kColumns; ++column) {
+  for (int column = 0; column < content.columns(); ++column) {
+    const DemoTrack& demoTrack = content.tracks[static_cast<std::size_t>(column)];
     generated::QualifiedOccasionalTrackUpdate* track = reply.add_trackupdates();
     track->set_trackid(trackId(column));
-    track->add_trackupdates()->set_name(kTrackNames[column]);
-    track->add_trackupdates()->mutable_color()->set_color(kTrackColors[column]);
-    if (column == 1 || column == 2) {
+    track->add_trackupdates()->set_name(demoTrack.name);
+    track->add_trackupdates()->mutable_color()->set_color(demoTrack.color);
+    if (demoTrack.midi) {
       track->add_trackupdates()->mutable_input()->mutable_midi();
     } else {
       track->add_trackupdates()->mutable_input()->set_stereo(0);
     }
-    track->add_trackupdates()->set_armed(false);
+    track->add_trackupdates()->set_armed(content.armedTracks[static_cast<std::size_t>(column)]);
     track->add_trackupdates()->set_inputmonitoring(generated::TRACK_INPUT_MONITORING_AUTO);
     track->add_trackupdates()->set_mute(false);
     track->add_trackupdates()->set_solo(false);
@@ -311,29 +498,54 @@ generated::GetOccasionalTrackUpdatesReply trackUpdates() {
   return reply;
 }
 
-generated::GetOccasionalClipUpdatesReply clipUpdates() {
+generated::GetOccasionalClipUpdatesReply clipUpdates(const DemoContent& content) {
   generated::GetOccasionalClipUpdatesReply reply;
-  for (const DemoClip& clip : kClips) {
-    generated::QualifiedOccasionalClipUpdate* update = reply.add_clipupdates();
-    update->mutable_clipaddress()->mutable_slotaddress()->set_columnindex(clip.column);
-    update->mutable_clipaddress()->mutable_slotaddress()->set_rowindex(clip.row);
-    if (clip.midi) {
-      update->mutable_contentinfo()->mutable_midi()->set_quantized(false);
-    } else {
-      update->mutable_contentinfo()->mutable_audio()->set_online(true);
+  for (int column = 0; column < content.columns(); ++column) {
+    for (int row = 0; row < content.rows(); ++row) {
+      const std::size_t slot = content.slot(column, row);
+      const auto& clips = content.slotClips[slot];
+      for (std::size_t index = 0; index < clips.size(); ++index) {
+        generated::QualifiedOccasionalClipUpdate* update = reply.add_clipupdates();
+        update->mutable_clipaddress()->mutable_slotaddress()->set_columnindex(column);
+        update->mutable_clipaddress()->mutable_slotaddress()->set_rowindex(row);
+        update->mutable_clipaddress()->set_clipindex(index);
+        if (clips[index].midi) {
+          update->mutable_contentinfo()->mutable_midi()->set_quantized(false);
+        } else {
+          update->mutable_contentinfo()->mutable_audio()->set_online(!content.offlineClips[slot]);
+        }
+      }
     }
   }
   return reply;
 }
 
+bool isActive(generated::SlotPlayState state) {
+  return state == generated::SLOT_PLAY_STATE_PLAYING ||
+         state == generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_START ||
+         state == generated::SLOT_PLAY_STATE_RECORDING;
+}
+
+// A level that moves like music does, different for each slot.
+double demoPeak(double position, std::size_t slot) {
+  return 0.3 + 0.25 * (1.0 + std::sin(position * 9.0 + static_cast<double>(slot) * 1.7));
+}
+
+void setClipPosition(generated::ContinuousClipUpdate& clip, double seconds, double lengthSeconds,
+                     double peak) {
+  clip.set_positioninseconds(seconds);
+  clip.set_proportionalposition(seconds <= 0.0 ? 0.0 : std::fmod(seconds, lengthSeconds) / lengthSeconds);
+  const auto frames =
+      static_cast<std::int64_t>(std::fmod(std::max(seconds, 0.0), lengthSeconds) * kSampleRate);
+  clip.set_sourcepositioninframes(frames);
+  clip.set_hypotheticalsourcepositioninframes(frames);
+  clip.set_peak(peak);
+}
+
 }  // namespace
 
-DemoHost::DemoHost(TestHost& host) : host_(host), state_(std::make_shared<State>()) {
-  for (int column = 0; column < kColumns; ++column)
-    for (int row = 0; row < kRows; ++row)
-      state_->playStates[column][row] =
-          hasClip(column, row) ? generated::SLOT_PLAY_STATE_STOPPED : generated::SLOT_PLAY_STATE_UNKNOWN;
-
+DemoHost::DemoHost(TestHost& host, std::optional<DemoLoad> load)
+    : host_(host), state_(std::make_shared<State>(contentFor(load))) {
   std::shared_ptr<State> state = state_;
   TestHost* target = &host_;
 
@@ -341,12 +553,12 @@ DemoHost::DemoHost(TestHost& host) : host_(host), state_(std::make_shared<State>
     std::lock_guard lock(state->mutex);
     generated::GetOccasionalMatrixUpdatesReply reply;
     reply.add_matrixupdates()->set_matrixexists(true);
-    reply.add_matrixupdates()->set_completepersistentdata(matrixJson());
+    reply.add_matrixupdates()->set_completepersistentdata(state->matrixText);
     reply.add_matrixupdates()->set_settings(matrixSettingsJson());
     reply.add_matrixupdates()->set_sequencer(sequencerJson().dump());
     reply.add_matrixupdates()->set_tempo(state->tempo);
     generated::TimeSignature* signature = reply.add_matrixupdates()->mutable_timesignature();
-    signature->set_numerator(4);
+    signature->set_numerator(kBeatsPerBar);
     signature->set_denominator(4);
     reply.add_matrixupdates()->set_mastervolume(0.0);
     reply.add_matrixupdates()->set_pan(0.0);
@@ -361,10 +573,10 @@ DemoHost::DemoHost(TestHost& host) : host_(host), state_(std::make_shared<State>
     generated::HistoryState* history = reply.add_matrixupdates()->mutable_historystate();
     history->set_undolabel("Load demo");
     generated::TrackList* tracks = reply.add_matrixupdates()->mutable_tracklist();
-    for (int column = 0; column < kColumns; ++column) {
+    for (int column = 0; column < state->content.columns(); ++column) {
       generated::TrackInList* track = tracks->add_tracks();
       track->set_id(trackId(column));
-      track->set_name(kTrackNames[column]);
+      track->set_name(state->content.tracks[static_cast<std::size_t>(column)].name);
       track->set_level(0);
     }
     return reply;
@@ -372,13 +584,15 @@ DemoHost::DemoHost(TestHost& host) : host_(host), state_(std::make_shared<State>
   auto slotUpdates = [state] {
     std::lock_guard lock(state->mutex);
     generated::GetOccasionalSlotUpdatesReply reply;
-    for (int column = 0; column < kColumns; ++column) {
-      for (int row = 0; row < kRows; ++row) {
-        if (!hasClip(column, row)) continue;
+    const DemoContent& content = state->content;
+    for (int column = 0; column < content.columns(); ++column) {
+      for (int row = 0; row < content.rows(); ++row) {
+        const generated::SlotPlayState playState = state->playStates[content.slot(column, row)];
+        if (playState == generated::SLOT_PLAY_STATE_UNKNOWN) continue;
         generated::QualifiedOccasionalSlotUpdate* update = reply.add_slotupdates();
         update->mutable_slotaddress()->set_columnindex(column);
         update->mutable_slotaddress()->set_rowindex(row);
-        update->set_playstate(state->playStates[column][row]);
+        update->set_playstate(playState);
       }
     }
     return reply;
@@ -412,9 +626,9 @@ DemoHost::DemoHost(TestHost& host) : host_(host), state_(std::make_shared<State>
     if (name == "GetOccasionalInstanceUpdates") return one(instanceUpdates());
     if (name == "GetOccasionalRondelayEngineUpdates") return one(engineUpdates());
     if (name == "GetOccasionalMatrixUpdates") return one(matrixUpdates());
-    if (name == "GetOccasionalTrackUpdates") return one(trackUpdates());
+    if (name == "GetOccasionalTrackUpdates") return one(trackUpdates(state->content));
     if (name == "GetOccasionalSlotUpdates") return one(slotUpdates());
-    if (name == "GetOccasionalClipUpdates") return one(clipUpdates());
+    if (name == "GetOccasionalClipUpdates") return one(clipUpdates(state->content));
     return {};
   });
 
@@ -511,10 +725,14 @@ DemoHost::DemoHost(TestHost& host) : host_(host), state_(std::make_shared<State>
         } else if (request.action() == generated::TRIGGER_MATRIX_ACTION_STOP_ALL_CLIPS) {
           generated::GetOccasionalSlotUpdatesReply reply;
           std::lock_guard lock(state->mutex);
-          for (int column = 0; column < kColumns; ++column) {
-            for (int row = 0; row < kRows; ++row) {
-              if (state->playStates[column][row] != generated::SLOT_PLAY_STATE_PLAYING) continue;
-              state->playStates[column][row] = generated::SLOT_PLAY_STATE_STOPPED;
+          const DemoContent& content = state->content;
+          for (int column = 0; column < content.columns(); ++column) {
+            for (int row = 0; row < content.rows(); ++row) {
+              auto& playState = state->playStates[content.slot(column, row)];
+              if (playState != generated::SLOT_PLAY_STATE_PLAYING &&
+                  playState != generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_START)
+                continue;
+              playState = generated::SLOT_PLAY_STATE_STOPPED;
               generated::QualifiedOccasionalSlotUpdate* update = reply.add_slotupdates();
               update->mutable_slotaddress()->set_columnindex(column);
               update->mutable_slotaddress()->set_rowindex(row);
@@ -529,28 +747,37 @@ DemoHost::DemoHost(TestHost& host) : host_(host), state_(std::make_shared<State>
       host_, "TriggerSlot", [state, target](const generated::TriggerSlotRequest& request) {
         const std::uint32_t column = request.slotaddress().slotaddress().columnindex();
         const std::uint32_t row = request.slotaddress().slotaddress().rowindex();
+        const DemoContent& content = state->content;
         // Indexes come from the client: check them before use.
-        if (column >= kColumns || row >= kRows) return Answer::status(3, "no such slot");
+        if (column >= static_cast<std::uint32_t>(content.columns()) ||
+            row >= static_cast<std::uint32_t>(content.rows()))
+          return Answer::status(3, "no such slot");
         const bool play = request.action() == generated::TRIGGER_SLOT_ACTION_PLAY;
         const bool stop = request.action() == generated::TRIGGER_SLOT_ACTION_STOP;
-        if ((!play && !stop) || !hasClip(static_cast<int>(column), static_cast<int>(row))) return Answer{};
+        if ((!play && !stop) || !content.hasClip(static_cast<int>(column), static_cast<int>(row)))
+          return Answer{};
         generated::GetOccasionalSlotUpdatesReply reply;
         {
           std::lock_guard lock(state->mutex);
-          auto& states = state->playStates[column];
-          for (std::uint32_t other = 0; other < kRows; ++other) {
-            // Columns are exclusive: starting a slot stops the one that played.
-            const bool isTarget = other == row;
-            generated::SlotPlayState next = states[other];
+          for (int other = 0; other < content.rows(); ++other) {
+            const bool isTarget = other == static_cast<int>(row);
+            if (!isTarget && !content.exclusiveColumns) continue;
+            const std::size_t slot = content.slot(static_cast<int>(column), other);
+            generated::SlotPlayState next = state->playStates[slot];
             if (isTarget)
               next = play ? generated::SLOT_PLAY_STATE_PLAYING : generated::SLOT_PLAY_STATE_STOPPED;
-            if (!isTarget && play && next == generated::SLOT_PLAY_STATE_PLAYING)
+            // In an exclusive column, starting a slot stops the one that played or waited to.
+            if (!isTarget && play &&
+                (next == generated::SLOT_PLAY_STATE_PLAYING ||
+                 next == generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_START))
               next = generated::SLOT_PLAY_STATE_STOPPED;
-            if (next == states[other] && !isTarget) continue;
-            states[other] = next;
+            if (next == state->playStates[slot] && !isTarget) continue;
+            if (isTarget && play && state->playStates[slot] != generated::SLOT_PLAY_STATE_PLAYING)
+              state->startedAt[slot] = state->position;
+            state->playStates[slot] = next;
             generated::QualifiedOccasionalSlotUpdate* update = reply.add_slotupdates();
             update->mutable_slotaddress()->set_columnindex(column);
-            update->mutable_slotaddress()->set_rowindex(other);
+            update->mutable_slotaddress()->set_rowindex(static_cast<std::uint32_t>(other));
             update->set_playstate(next);
           }
         }
@@ -589,34 +816,59 @@ DemoHost::~DemoHost() {
 void DemoHost::tick(double seconds) {
   generated::GetContinuousSlotUpdatesReply slots;
   generated::GetContinuousMatrixUpdatesReply matrix;
+  generated::GetContinuousColumnUpdatesReply columns;
   {
     std::lock_guard lock(state_->mutex);
-    bool playing = false;
-    for (int column = 0; column < kColumns; ++column) {
-      for (int row = 0; row < kRows; ++row) {
-        if (state_->playStates[column][row] != generated::SLOT_PLAY_STATE_PLAYING) continue;
-        playing = true;
+    const DemoContent& content = state_->content;
+    const double barSeconds = kBeatsPerBar * 60.0 / state_->tempo;
+    bool active = false;
+    for (int column = 0; column < content.columns(); ++column) {
+      double columnPeak = 0.0;
+      for (int row = 0; row < content.rows(); ++row) {
+        const std::size_t slot = content.slot(column, row);
+        const generated::SlotPlayState playState = state_->playStates[slot];
+        if (!isActive(playState)) continue;
+        active = true;
         generated::QualifiedContinuousSlotUpdate* update = slots.add_slotupdates();
-        update->mutable_slotaddress()->set_columnindex(column);
-        update->mutable_slotaddress()->set_rowindex(row);
-        generated::ContinuousClipUpdate* clip = update->mutable_update()->add_clipupdate();
-        const double barSeconds = 4 * 60.0 / state_->tempo;
-        clip->set_positioninseconds(state_->position);
-        clip->set_proportionalposition(std::fmod(state_->position, barSeconds) / barSeconds);
-        clip->set_peak(0.5);
+        update->mutable_slotaddress()->set_columnindex(static_cast<std::uint32_t>(column));
+        update->mutable_slotaddress()->set_rowindex(static_cast<std::uint32_t>(row));
+        generated::ContinuousSlotUpdate* slotUpdate = update->mutable_update();
+        const double elapsed = state_->position - state_->startedAt[slot];
+        const double peak = demoPeak(state_->position, slot);
+        if (playState == generated::SLOT_PLAY_STATE_RECORDING) {
+          // The take grows: one position for the recording, not one per clip.
+          setClipPosition(*slotUpdate->add_clipupdate(), elapsed, barSeconds, peak);
+          columnPeak = std::max(columnPeak, peak);
+          continue;
+        }
+        for (const DemoClip& clip : content.slotClips[slot]) {
+          const double length = clip.bars * barSeconds;
+          if (playState == generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_START) {
+            // Counts in to the next bar, again and again: the demo keeps one slot waiting.
+            setClipPosition(*slotUpdate->add_clipupdate(),
+                            std::fmod(state_->position, barSeconds) - barSeconds, length, 0.0);
+          } else {
+            setClipPosition(*slotUpdate->add_clipupdate(), std::fmod(elapsed, length), length, peak);
+            columnPeak = std::max(columnPeak, peak);
+          }
+        }
       }
+      generated::ContinuousColumnUpdate* columnUpdate = columns.add_columnupdates();
+      columnUpdate->add_peaks(columnPeak);
+      columnUpdate->add_peaks(columnPeak * 0.9);
     }
-    if (!playing) return;
+    if (!active) return;
     state_->position += seconds;
     const double beats = state_->position * state_->tempo / 60.0;
     generated::ContinuousMatrixUpdate* update = matrix.mutable_matrixupdate();
     update->set_second(state_->position);
-    update->set_bar(static_cast<std::int32_t>(beats / 4));
-    update->set_beat(std::fmod(beats, 4.0));
+    update->set_bar(static_cast<std::int32_t>(beats / kBeatsPerBar));
+    update->set_beat(std::fmod(beats, kBeatsPerBar));
     update->add_peaks(0.5);
     update->add_peaks(0.5);
   }
   host_.push("GetContinuousMatrixUpdates", matrix);
+  host_.push("GetContinuousColumnUpdates", columns);
   host_.push("GetContinuousSlotUpdates", slots);
 }
 

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include "generated/commands.pb.h"
@@ -284,7 +286,29 @@ TEST(TestHost, StopsLikeAHostThatGoesAwayAndStartsAgainOnTheSamePort) {
   EXPECT_THROW(TestHost{port}, std::runtime_error);
 }
 
-TEST(DemoHost, ServesAMatrixOfFourByFourAndReactsToCommands) {
+// The play states that the demo's slot stream reports first, counted by state.
+std::map<generated::SlotPlayState, int> initialPlayStates(TestClient& client) {
+  auto slots = client.openStream("GetOccasionalSlotUpdates", std::string());
+  std::map<generated::SlotPlayState, int> counts;
+  if (!slots->waitForReplies(1)) return counts;
+  generated::GetOccasionalSlotUpdatesReply reply;
+  if (!reply.ParseFromString(slots->replies()[0])) return counts;
+  for (const auto& update : reply.slotupdates()) ++counts[update.playstate()];
+  return counts;
+}
+
+// The continuous slot updates of one reply, by slot.
+std::map<std::pair<std::uint32_t, std::uint32_t>, generated::ContinuousSlotUpdate> continuousBySlot(
+    const std::string& bytes) {
+  generated::GetContinuousSlotUpdatesReply reply;
+  EXPECT_TRUE(reply.ParseFromString(bytes));
+  std::map<std::pair<std::uint32_t, std::uint32_t>, generated::ContinuousSlotUpdate> slots;
+  for (const auto& update : reply.slotupdates())
+    slots[{update.slotaddress().columnindex(), update.slotaddress().rowindex()}] = update.update();
+  return slots;
+}
+
+TEST(DemoHost, ServesTheDemoMatrixAndReactsToCommands) {
   TestHost host;
   DemoHost demo(host);
   TestClient client(host.target());
@@ -298,17 +322,54 @@ TEST(DemoHost, ServesAMatrixOfFourByFourAndReactsToCommands) {
   generated::GetOccasionalMatrixUpdatesReply first;
   ASSERT_TRUE(first.ParseFromString(matrix->replies()[0]));
   std::string document;
-  for (const generated::OccasionalMatrixUpdate& update : first.matrixupdates())
+  double initialTempo = 0.0;
+  for (const generated::OccasionalMatrixUpdate& update : first.matrixupdates()) {
     if (update.has_completepersistentdata()) document = update.completepersistentdata();
-  const nlohmann::ordered_json json = nlohmann::ordered_json::parse(document);
-  ASSERT_EQ(json["columns"].size(), 4u);
-  ASSERT_EQ(json["rows"].size(), 4u);
-  int clips = 0;
-  for (const auto& column : json["columns"]) {
-    ASSERT_EQ(column["slots"].size(), 4u);
-    for (const auto& slot : column["slots"]) clips += static_cast<int>(slot["clips"].size());
+    if (update.has_tempo()) initialTempo = update.tempo();
   }
-  EXPECT_GE(clips, 3);
+  EXPECT_EQ(document, DemoHost::matrixJson());
+  EXPECT_GT(initialTempo, 60.0);
+  const nlohmann::ordered_json json = nlohmann::ordered_json::parse(document);
+  ASSERT_EQ(json["columns"].size(), std::size_t{DemoHost::kColumns});
+  ASSERT_EQ(json["rows"].size(), std::size_t{DemoHost::kRows});
+
+  // A few slots play, one waits for its start, one records.
+  const auto states = initialPlayStates(client);
+  EXPECT_GE(
+      states.count(generated::SLOT_PLAY_STATE_PLAYING) ? states.at(generated::SLOT_PLAY_STATE_PLAYING) : 0,
+      3);
+  EXPECT_EQ(states.count(generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_START)
+                ? states.at(generated::SLOT_PLAY_STATE_SCHEDULED_FOR_PLAY_START)
+                : 0,
+            1);
+  EXPECT_EQ(states.count(generated::SLOT_PLAY_STATE_RECORDING)
+                ? states.at(generated::SLOT_PLAY_STATE_RECORDING)
+                : 0,
+            1);
+
+  // One audio clip is offline; the tracks have colours of their own.
+  auto clips = client.openStream("GetOccasionalClipUpdates", std::string());
+  ASSERT_TRUE(clips->waitForReplies(1));
+  generated::GetOccasionalClipUpdatesReply clipInfo;
+  ASSERT_TRUE(clipInfo.ParseFromString(clips->replies()[0]));
+  int offline = 0, midi = 0, multiClip = 0;
+  for (const auto& update : clipInfo.clipupdates()) {
+    offline += update.contentinfo().has_audio() && !update.contentinfo().audio().online();
+    midi += update.contentinfo().has_midi();
+    multiClip += update.clipaddress().clipindex() == 2;
+  }
+  EXPECT_EQ(offline, 1);
+  EXPECT_GT(midi, 0);
+  EXPECT_EQ(multiClip, 1);
+  auto tracks = client.openStream("GetOccasionalTrackUpdates", std::string());
+  ASSERT_TRUE(tracks->waitForReplies(1));
+  generated::GetOccasionalTrackUpdatesReply trackInfo;
+  ASSERT_TRUE(trackInfo.ParseFromString(tracks->replies()[0]));
+  std::set<std::int32_t> colors;
+  for (const auto& track : trackInfo.trackupdates())
+    for (const auto& update : track.trackupdates())
+      if (update.has_color()) colors.insert(update.color().color());
+  EXPECT_EQ(colors.size(), std::size_t{DemoHost::kColumns});
 
   generated::SetMatrixTempoRequest tempo;
   tempo.set_matrixid(DemoHost::kInstanceId);
@@ -323,16 +384,19 @@ TEST(DemoHost, ServesAMatrixOfFourByFourAndReactsToCommands) {
   ASSERT_TRUE(slots->waitForReplies(1));
   generated::TriggerSlotRequest play;
   play.mutable_slotaddress()->set_matrixid(DemoHost::kInstanceId);
-  play.mutable_slotaddress()->mutable_slotaddress()->set_rowindex(1);
+  play.mutable_slotaddress()->mutable_slotaddress()->set_rowindex(3);
   ASSERT_EQ(client.call("TriggerSlot", play).code, kOk);
   ASSERT_TRUE(slots->waitForReplies(2));
   generated::GetOccasionalSlotUpdatesReply played;
   ASSERT_TRUE(played.ParseFromString(slots->replies()[1]));
-  bool playing = false;
-  for (const auto& update : played.slotupdates())
-    playing |=
-        update.slotaddress().rowindex() == 1 && update.playstate() == generated::SLOT_PLAY_STATE_PLAYING;
-  EXPECT_TRUE(playing);
+  // The column is exclusive: the slot that played in it stops.
+  std::map<std::uint32_t, generated::SlotPlayState> changed;
+  for (const auto& update : played.slotupdates()) {
+    EXPECT_EQ(update.slotaddress().columnindex(), 0u);
+    changed[update.slotaddress().rowindex()] = update.playstate();
+  }
+  EXPECT_EQ(changed, (std::map<std::uint32_t, generated::SlotPlayState>{
+                         {1, generated::SLOT_PLAY_STATE_STOPPED}, {3, generated::SLOT_PLAY_STATE_PLAYING}}));
 
   // Out-of-range indexes from the client are refused, not used.
   play.mutable_slotaddress()->mutable_slotaddress()->set_columnindex(4000000000u);
@@ -343,6 +407,106 @@ TEST(DemoHost, ServesAMatrixOfFourByFourAndReactsToCommands) {
   generated::ProveAuthenticityReply proof;
   ASSERT_TRUE(proof.ParseFromString(client.call("ProveAuthenticity", challenge).reply));
   EXPECT_TRUE(verifyEd25519(keyFromHex(kTestHostPublicKeyHex), challenge.challenge(), proof.signature()));
+}
+
+TEST(DemoHost, ItsContinuousStreamsMoveThePlayPositions) {
+  TestHost host;
+  DemoHost demo(host);
+  TestClient client(host.target());
+  auto slots = client.openStream("GetContinuousSlotUpdates", std::string());
+  auto matrix = client.openStream("GetContinuousMatrixUpdates", std::string());
+  auto columns = client.openStream("GetContinuousColumnUpdates", std::string());
+  ASSERT_TRUE(host.waitForOpenStreams("GetContinuousSlotUpdates", 1));
+  ASSERT_TRUE(host.waitForOpenStreams("GetContinuousMatrixUpdates", 1));
+  ASSERT_TRUE(host.waitForOpenStreams("GetContinuousColumnUpdates", 1));
+  demo.tick(0.25);
+  demo.tick(0.25);
+  ASSERT_TRUE(slots->waitForReplies(2));
+  ASSERT_TRUE(matrix->waitForReplies(2));
+  ASSERT_TRUE(columns->waitForReplies(2));
+
+  const auto before = continuousBySlot(slots->replies()[0]);
+  const auto after = continuousBySlot(slots->replies()[1]);
+  // Four playing, one scheduled, one recording.
+  ASSERT_EQ(before.size(), 6u);
+  ASSERT_EQ(after.size(), 6u);
+  int moved = 0, countingIn = 0, recording = 0;
+  for (const auto& [address, update] : after) {
+    ASSERT_TRUE(before.contains(address));
+    const auto& earlier = before.at(address).clipupdate();
+    ASSERT_EQ(update.clipupdate_size(), earlier.size());
+    ASSERT_GT(update.clipupdate_size(), 0);
+    const auto& now = update.clipupdate(0);
+    EXPECT_GE(now.proportionalposition(), 0.0);
+    EXPECT_LT(now.proportionalposition(), 1.0);
+    if (now.positioninseconds() < 0.0) {
+      ++countingIn;
+    } else if (address == std::pair<std::uint32_t, std::uint32_t>{6, 2}) {
+      ++recording;
+      EXPECT_DOUBLE_EQ(now.positioninseconds() - earlier[0].positioninseconds(), 0.25);
+    } else {
+      ++moved;
+      EXPECT_DOUBLE_EQ(now.positioninseconds() - earlier[0].positioninseconds(), 0.25);
+      EXPECT_GT(now.proportionalposition(), earlier[0].proportionalposition());
+      EXPECT_GT(now.peak(), 0.0);
+    }
+  }
+  EXPECT_EQ(moved, 4);
+  EXPECT_EQ(countingIn, 1);
+  EXPECT_EQ(recording, 1);
+
+  generated::GetContinuousMatrixUpdatesReply first, second;
+  ASSERT_TRUE(first.ParseFromString(matrix->replies()[0]));
+  ASSERT_TRUE(second.ParseFromString(matrix->replies()[1]));
+  EXPECT_DOUBLE_EQ(second.matrixupdate().second() - first.matrixupdate().second(), 0.25);
+  generated::GetContinuousColumnUpdatesReply levels;
+  ASSERT_TRUE(levels.ParseFromString(columns->replies()[1]));
+  ASSERT_EQ(levels.columnupdates_size(), DemoHost::kColumns);
+  EXPECT_GT(levels.columnupdates(0).peaks(0), 0.0);  // the drums play
+  EXPECT_EQ(levels.columnupdates(7).peaks(0), 0.0);  // the effects do not
+}
+
+TEST(DemoHost, ALoadPlaysAsManySlotsAsAskedAndStreamsThemAll) {
+  struct Case {
+    DemoLoad load;
+    int playing;  // what plays: at most one clip every fourth row of each column
+  };
+  for (const Case& c : {Case{{.columns = 16, .rows = 32, .playing = 20}, 20},
+                        Case{{.columns = 4, .rows = 6, .playing = 100}, 8},
+                        Case{{.columns = 3, .rows = 9, .playing = 0}, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.load.columns << "x" << c.load.rows << " playing " << c.load.playing);
+    TestHost host;
+    DemoHost demo(host, c.load);
+    TestClient client(host.target());
+    const auto states = initialPlayStates(client);
+    EXPECT_EQ(
+        states.count(generated::SLOT_PLAY_STATE_PLAYING) ? states.at(generated::SLOT_PLAY_STATE_PLAYING) : 0,
+        c.playing);
+    auto slots = client.openStream("GetContinuousSlotUpdates", std::string());
+    ASSERT_TRUE(host.waitForOpenStreams("GetContinuousSlotUpdates", 1));
+    demo.tick(0.1);
+    if (c.playing == 0) continue;
+    ASSERT_TRUE(slots->waitForReplies(1));
+    EXPECT_EQ(continuousBySlot(slots->replies()[0]).size(), static_cast<std::size_t>(c.playing));
+  }
+
+  // Columns are not exclusive: starting a slot leaves the others of its column playing.
+  TestHost host;
+  DemoHost demo(host, DemoLoad{.columns = 2, .rows = 12, .playing = 4});
+  TestClient client(host.target());
+  auto slots = client.openStream("GetOccasionalSlotUpdates", std::string());
+  ASSERT_TRUE(slots->waitForReplies(1));
+  generated::TriggerSlotRequest play;
+  play.mutable_slotaddress()->mutable_slotaddress()->set_rowindex(8);
+  ASSERT_EQ(client.call("TriggerSlot", play).code, kOk);
+  ASSERT_TRUE(slots->waitForReplies(2));
+  generated::GetOccasionalSlotUpdatesReply played;
+  ASSERT_TRUE(played.ParseFromString(slots->replies()[1]));
+  ASSERT_EQ(played.slotupdates_size(), 1);
+  EXPECT_EQ(played.slotupdates(0).slotaddress().rowindex(), 8u);
+  EXPECT_EQ(played.slotupdates(0).playstate(), generated::SLOT_PLAY_STATE_PLAYING);
+  play.mutable_slotaddress()->mutable_slotaddress()->set_rowindex(12);
+  EXPECT_EQ(client.call("TriggerSlot", play).code, 3);
 }
 
 }  // namespace
