@@ -2,12 +2,12 @@
 
 #include <QStackedLayout>
 
-#include "app/clip_launcher_contribution.h"
 #include "app/missing_matrix_view.h"
 #include "app/unavailable_view.h"
 #include "host_api/connection_providers.h"
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
+#include "matrix/clip_launcher_contribution.h"
 #include "ui_kit/shell_views.h"
 #include "ui_kit/small_views.h"
 
@@ -26,7 +26,7 @@ ClipLauncherGateView::ClipLauncherGateView(ui_kit::UiEnvironment& env, platform:
       container_(container),
       instanceKey_(std::move(instanceKey)),
       buildMatrixPage_(std::move(buildMatrixPage)),
-      contribution_(container, clipLauncherContributionProvider) {
+      contribution_(container, matrix::clipLauncherContributionProvider) {
   stack_ = new QStackedLayout(this);
   stack_->setContentsMargins(0, 0, 0, 0);
   auto check = [this](const auto&) { keepServicesOfKnownInstance(); };

@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/documentation_link.h"
 #include "app/unavailable_view.h"
 #include "host_api/global_state.h"
 #include "host_api/host_startup_gate.h"
@@ -13,11 +12,18 @@
 #include "host_api/matrix_state.h"
 #include "platform/error_sink.h"
 #include "ui_kit/app_settings_state.h"
+#include "ui_kit/documentation_link.h"
 #include "ui_kit/info_panel.h"
 #include "ui_kit/pane_visibility.h"
 #include "ui_kit/split_pane_state.h"
 
 namespace vornakit::app {
+
+using inspectors::InspectorViewBuilder;
+using inspectors::InspectorViewEntry;
+using inspectors::inspectorViewName;
+using inspectors::inspectorViewsFor;
+
 namespace {
 
 constexpr int kInspectorGap = 10;
@@ -74,49 +80,6 @@ const platform::Provider<std::optional<platform::SemanticVersion>> availableUpda
       if (!host.hasValue()) return std::nullopt;
       return availableUpdate(host.value().publicVersion, info->latestHostVersion);
     }};
-
-std::vector<InspectorViewEntry> inspectorViewsFor(const host_api::CellSelection& selection,
-                                                  const host_api::MatrixGrid& grid) {
-  const auto& column = selection.columnIndex;
-  const auto& row = selection.rowIndex;
-  if (!column && !row) {
-    return {{InspectorViewKind::matrix}, {InspectorViewKind::matrixSettings}};
-  }
-  if (column && row) {
-    if (!host_api::slotAtAddress(grid, {.columnIndex = *column, .rowIndex = *row})) return {};
-    return {{InspectorViewKind::slot, {}, *column, *row}};
-  }
-  if (row) {
-    if (!host_api::rowAt(grid, *row)) return {};
-    return {{InspectorViewKind::row, {}, 0, *row}};
-  }
-  if (!host_api::columnAt(grid, *column)) return {};
-  return {{InspectorViewKind::column, {}, *column, 0}, {InspectorViewKind::columnTrack, {}, *column, 0}};
-}
-
-std::vector<InspectorViewEntry> inspectorViewsFor(const host_api::TrackSelection& selection) {
-  return {{InspectorViewKind::track, selection.trackId}};
-}
-
-QString inspectorViewName(InspectorViewKind kind) {
-  switch (kind) {
-    case InspectorViewKind::track:
-      return QStringLiteral("Track inspector");
-    case InspectorViewKind::row:
-      return QStringLiteral("Row inspector");
-    case InspectorViewKind::column:
-      return QStringLiteral("Column inspector");
-    case InspectorViewKind::columnTrack:
-      return QStringLiteral("Column track inspector");
-    case InspectorViewKind::slot:
-      return QStringLiteral("Slot inspector");
-    case InspectorViewKind::matrix:
-      return QStringLiteral("Matrix inspector");
-    case InspectorViewKind::matrixSettings:
-      return QStringLiteral("Matrix settings inspector");
-  }
-  return {};
-}
 
 const platform::Provider<std::shared_ptr<ui_kit::SplitPaneState>> sidePaneSplitStateProvider{
     "sidePaneSplitStateProvider", [](platform::Ref& ref) {
@@ -243,8 +206,8 @@ void SidePane::rebuildHelpFooter() {
   if (shownUpdate_) {
     const auto version = QString::fromStdString(shownUpdate_->toString());
     notice_ = ui_kit::makeUpdateButton(
-        env_, version, QString::fromStdString(productWebsiteUrl() + "/changelog"),
-        QString::fromStdString(documentationLink("vornakit", "updates").value_or("")), footer);
+        env_, version, QString::fromStdString(ui_kit::productWebsiteUrl() + "/changelog"),
+        QString::fromStdString(ui_kit::documentationLink("vornakit", "updates").value_or("")), footer);
     column->addWidget(notice_);
   }
   if (const auto summary = issueSummaryFor(shownWarnings_)) {

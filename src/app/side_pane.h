@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "inspectors/inspector_views.h"
 #include "platform/providers.h"
 #include "platform/semantic_version.h"
 #include "platform/subscription.h"
@@ -23,12 +24,6 @@
 
 class QScrollArea;
 class QVBoxLayout;
-
-namespace vornakit::host_api {
-class MatrixGrid;
-struct CellSelection;
-struct TrackSelection;
-}  // namespace vornakit::host_api
 
 namespace vornakit::ui_kit {
 struct SplitPaneState;
@@ -57,35 +52,14 @@ std::optional<platform::SemanticVersion> availableUpdate(
 // The update that the side pane's notice offers, from the host's version and its update information.
 extern const platform::Provider<std::optional<platform::SemanticVersion>> availableUpdateProvider;
 
-enum class InspectorViewKind { track, row, column, columnTrack, slot, matrix, matrixSettings };
-
-// One view of the inspector area, with what it inspects.
-struct InspectorViewEntry {
-  InspectorViewKind kind;
-  std::string trackId;           // track
-  std::int64_t columnIndex = 0;  // column, columnTrack, slot
-  std::int64_t rowIndex = 0;     // row, slot
-  friend bool operator==(const InspectorViewEntry&, const InspectorViewEntry&) = default;
-};
-
-// The inspector views for a selection, looked up in the grid: nothing for a row, column or slot that
-// the grid does not hold.
-std::vector<InspectorViewEntry> inspectorViewsFor(const host_api::CellSelection& selection,
-                                                  const host_api::MatrixGrid& grid);
-std::vector<InspectorViewEntry> inspectorViewsFor(const host_api::TrackSelection& selection);
-// The view's name (its stand-in says that it is not available yet).
-QString inspectorViewName(InspectorViewKind kind);
-
 // The divider position of the side pane, one for the app: the help area sized 300, at least 150.
 extern const platform::Provider<std::shared_ptr<ui_kit::SplitPaneState>> sidePaneSplitStateProvider;
 
-// Builds an inspector view; the default makes the stand-in that names it.
-using InspectorViewBuilder = std::function<QWidget*(const InspectorViewEntry&)>;
-
 class SidePane : public QWidget {
  public:
+  // Without a builder each inspector view is a stand-in that names it.
   SidePane(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
-           InspectorViewBuilder buildInspectorView = {}, QWidget* parent = nullptr);
+           inspectors::InspectorViewBuilder buildInspectorView = {}, QWidget* parent = nullptr);
 
   QWidget* inspectorArea() const { return inspectorArea_; }
   // Null while the help panel is off.
@@ -94,21 +68,21 @@ class SidePane : public QWidget {
   ui_kit::HelpPanelView* helpPanel() const { return helpPanel_; }
   // The inspector views shown now, in order.
   std::vector<QWidget*> inspectorViews() const;
-  const std::vector<InspectorViewEntry>& inspectorEntries() const { return entries_; }
+  const std::vector<inspectors::InspectorViewEntry>& inspectorEntries() const { return entries_; }
   // The summary button, null without a summary; the update notice, null without an update.
   QWidget* issueSummaryView() const { return summary_; }
   QWidget* updateNotice() const { return notice_; }
 
  private:
   void refresh();
-  std::vector<InspectorViewEntry> currentInspectorEntries();
+  std::vector<inspectors::InspectorViewEntry> currentInspectorEntries();
   void rebuildComposition();
   void rebuildInspectors();
   void rebuildHelpFooter();
 
   ui_kit::UiEnvironment& env_;
   platform::ProviderContainer& container_;
-  InspectorViewBuilder buildInspectorView_;
+  inspectors::InspectorViewBuilder buildInspectorView_;
   std::shared_ptr<ui_kit::SplitPaneState> splitState_;
   QVBoxLayout* layout_;
   QPointer<QWidget> composition_;
@@ -120,7 +94,7 @@ class SidePane : public QWidget {
   QPointer<QWidget> footer_;
   QPointer<QWidget> summary_;
   QPointer<QWidget> notice_;
-  std::vector<InspectorViewEntry> entries_;
+  std::vector<inspectors::InspectorViewEntry> entries_;
   std::optional<bool> shownHelpPanel_;
   std::optional<platform::SemanticVersion> shownUpdate_;
   std::vector<ui_kit::IssueWarning> shownWarnings_;

@@ -11,7 +11,6 @@
 #include "app/help_menu.h"
 #include "app/instance_actions.h"
 #include "app/theme_presets.h"
-#include "app/toolbar_toggle.h"
 #include "app/window_state.h"
 #include "host_api/connection_providers.h"
 #include "host_api/global_state.h"
@@ -23,8 +22,10 @@
 #include "ui_kit/icon_text_button.h"
 #include "ui_kit/logos.h"
 #include "ui_kit/markdown_text.h"
+#include "ui_kit/screen_area_view.h"
 #include "ui_kit/shell_views.h"
 #include "ui_kit/small_views.h"
+#include "ui_kit/toolbar_toggle.h"
 
 namespace vornakit::app {
 
@@ -167,7 +168,7 @@ TitleBar::TitleBar(ui_kit::UiEnvironment& env, platform::ProviderContainer& cont
   watcher_
       .watch(container_, ui_kit::settingsStateProvider, currentPageProvider, windowFullScreenProvider,
              host_api::connectionProblemProvider, host_api::hostInfoProvider, host_api::instanceIdProvider,
-             host_api::arrangementPlayStateProvider, highlightScreenAreasProvider,
+             host_api::arrangementPlayStateProvider, ui_kit::highlightScreenAreasProvider,
              ui_kit::titleBarContributionProvider)
       // The theme can change without a settings change (REAPER's colours).
       .watchLook(env_);
@@ -446,7 +447,7 @@ void TitleBar::rebuild() {
     label->setFont(font);
     column->addWidget(label, 0, Qt::AlignRight);
     if (contribution_.showToolbarToggle) {
-      auto* toggle = new ToolbarToggle(env_, container_, info);
+      auto* toggle = new ui_kit::ToolbarToggle(env_, container_, info);
       toolbarToggle_ = toggle;
       column->addWidget(toggle, 0, Qt::AlignRight);
     } else {

@@ -9,7 +9,3 @@ vornakit_test(app_process_tests
   LIBS Qt6::Core GTest::gtest_main)
 target_compile_definitions(app_process_tests PRIVATE VORNAKIT_APP_EXE="$<TARGET_FILE:vornakit-app>")
 add_dependencies(app_process_tests vornakit-app)
-
-vornakit_test(app_documentation_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/documentation_link_test.cpp
-  LIBS vornakit_app GTest::gtest_main)

@@ -12,7 +12,6 @@
 #include <QMessageBox>
 
 #include "app/app_theme.h"
-#include "app/documentation_link.h"
 #include "app/glyph_button.h"
 #include "app/help_menu.h"
 #include "app/home_page.h"
@@ -35,9 +34,11 @@
 #include "support/embedded_test_host.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/blinking_icon.h"
+#include "ui_kit/documentation_link.h"
 #include "ui_kit/fading_label.h"
 #include "ui_kit/help_hover.h"
 #include "ui_kit/icon_text_button.h"
+#include "ui_kit/screen_area_view.h"
 #include "ui_kit/selection_list.h"
 #include "ui_kit/shell_views.h"
 #include "ui_kit/small_views.h"
@@ -146,7 +147,7 @@ TEST_F(Frame, F1OpensTheDocumentationOfTheControlUnderThePointer) {
   QTest::keyClick(frame, Qt::Key_F1);
   ASSERT_EQ(launcher().opened().size(), 1u);
   EXPECT_EQ(launcher().opened().front().toString().toStdString(),
-            *documentationLink("vornakit", "title-bar/undo"));
+            *ui_kit::documentationLink("vornakit", "title-bar/undo"));
   // Also in a dialog opened over the frame, such as the settings with their help items.
   click("title-bar/settings");
   auto* settings = frame->findChild<ui_kit::DialogFrame*>("settingsDialog");
@@ -156,7 +157,7 @@ TEST_F(Frame, F1OpensTheDocumentationOfTheControlUnderThePointer) {
   QTest::keyClick(settings, Qt::Key_F1);
   ASSERT_EQ(launcher().opened().size(), 2u);
   EXPECT_EQ(launcher().opened().back().toString().toStdString(),
-            *documentationLink("vornakit", "settings/dim-opacity"));
+            *ui_kit::documentationLink("vornakit", "settings/dim-opacity"));
   settings->reject();
 }
 
@@ -262,7 +263,7 @@ TEST_F(Frame, ThemeModeDimAndScreenAreasFromTheTitleBar) {
   EXPECT_EQ(menu->actions()[2]->text(), "Highlight screen areas");
   EXPECT_FALSE(menu->actions()[2]->isChecked());
   menu->actions()[2]->trigger();
-  EXPECT_TRUE(container.read(highlightScreenAreasProvider));
+  EXPECT_TRUE(container.read(ui_kit::highlightScreenAreasProvider));
   settle();
   help = static_cast<ui_kit::MenuButton*>(control("title-bar/help"));
   EXPECT_EQ(help->entries()[2].checked, std::optional<bool>(true));

@@ -1,4 +1,4 @@
-// F1 and documentation addresses, the help menu, screen-area highlighting and the About dialog.
+// F1 and documentation addresses, the help menu and the About dialog.
 #include <gtest/gtest.h>
 
 #include <QHBoxLayout>
@@ -9,11 +9,12 @@
 #include <QPushButton>
 
 #include "app/about_dialog.h"
-#include "app/documentation_link.h"
 #include "app/help_menu.h"
 #include "app/licence_text.h"
 #include "shell_test_support.h"
+#include "ui_kit/documentation_link.h"
 #include "ui_kit/help_hover.h"
+#include "ui_kit/screen_area_view.h"
 #include "ui_kit/small_views.h"
 
 namespace vornakit::app {
@@ -33,7 +34,7 @@ TEST(Help, F1OpensTheHoveredItemsDocumentation) {
   ASSERT_EQ(launcherOf(*env).opened().size(), 1u);
   const QString url = launcherOf(*env).opened().front().toString();
   EXPECT_TRUE(url.endsWith("rondelay/goto#settings-cell-height")) << url.toStdString();
-  EXPECT_EQ(url.toStdString(), *documentationLink("rondelay", "settings/cell-height"));
+  EXPECT_EQ(url.toStdString(), *ui_kit::documentationLink("rondelay", "settings/cell-height"));
   // Left again, or an item without a key: nothing opens.
   env->publishHoveredHelp(HelpItem::of("rondelay", "settings/cell-height"), false);
   EXPECT_FALSE(openHoveredHelp(*env));
@@ -63,62 +64,19 @@ TEST(Help, MenuHasItsFourEntriesInOrder) {
   entries[0].action();
   entries[1].action();
   ASSERT_EQ(launcherOf(*env).opened().size(), 2u);
-  EXPECT_EQ(launcherOf(*env).opened()[0].toString().toStdString(), documentationBaseUrl() + "vornakit");
-  EXPECT_EQ(launcherOf(*env).opened()[1].toString().toStdString(), productWebsiteUrl());
+  EXPECT_EQ(launcherOf(*env).opened()[0].toString().toStdString(),
+            ui_kit::documentationBaseUrl() + "vornakit");
+  EXPECT_EQ(launcherOf(*env).opened()[1].toString().toStdString(), ui_kit::productWebsiteUrl());
   // The check mark shows only between two choices of the highlight entry.
   EXPECT_EQ(entries[2].checked, std::optional<bool>(false));
   entries[2].action();
-  EXPECT_TRUE(container.read(highlightScreenAreasProvider));
+  EXPECT_TRUE(container.read(ui_kit::highlightScreenAreasProvider));
   EXPECT_EQ(helpMenuEntries(*env, container, {})[2].checked, std::optional<bool>(true));
   entries[2].action();
-  EXPECT_FALSE(container.read(highlightScreenAreasProvider));
+  EXPECT_FALSE(container.read(ui_kit::highlightScreenAreasProvider));
   EXPECT_EQ(helpMenuEntries(*env, container, {})[2].checked, std::optional<bool>(false));
   entries[3].action();
   EXPECT_EQ(aboutOpened, 1);
-}
-
-TEST(Help, ScreenAreasHighlightWithLabelsOrCarryTheirHelp) {
-  auto env = ui_kit::UiEnvironment::forTests();
-  platform::ProviderContainer container;
-  QWidget page;
-  page.resize(600, 300);
-  auto* row = new QHBoxLayout(&page);
-  auto* trackChild = new QLabel("tracks");
-  auto* matrixChild = new QLabel("matrix");
-  auto* tracks = new ScreenAreaView(
-      *env, container, {1, "trackPane", "Track area", "rondelay", QColor(Qt::blue), Qt::Vertical}, 2, true,
-      trackChild);
-  auto* matrix = new ScreenAreaView(*env, container,
-                                    {3, "", "Matrix", "rondelay", QColor(Qt::darkGreen), Qt::Horizontal}, 0,
-                                    false, matrixChild);
-  row->addWidget(tracks, 1);
-  row->addWidget(matrix, 3);
-  page.show();
-  ASSERT_NE(ui_kit::HelpHover::of(trackChild), nullptr);
-  EXPECT_EQ(ui_kit::HelpHover::of(trackChild)->item().key->path, "area/track-pane-2");
-  EXPECT_EQ(ui_kit::HelpHover::of(trackChild)->item().title, QString("Track area"));
-  EXPECT_EQ(ui_kit::HelpHover::of(matrixChild)->item().key->path, "area/-0");
-  EXPECT_FALSE(tracks->overlay()->isVisible());
-
-  container.set(highlightScreenAreasProvider, true);
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(tracks->isHighlighted());
-  EXPECT_TRUE(tracks->overlay()->isVisible());
-  EXPECT_EQ(tracks->overlay()->geometry(), tracks->rect());
-  EXPECT_TRUE(tracks->overlay()->testAttribute(Qt::WA_TransparentForMouseEvents));
-  EXPECT_EQ(tracks->overlay()->property("label").toString(), "1. Track area");
-  EXPECT_EQ(matrix->overlay()->property("label").toString(), "");
-  EXPECT_EQ(ui_kit::HelpHover::of(trackChild), nullptr);
-  // The overlay is the area colour at half opacity.
-  const QImage image = matrix->grab().toImage();
-  const QColor centre = image.pixelColor(image.width() / 2, image.height() - 3);
-  EXPECT_GT(centre.green(), centre.red());
-  testing::saveScreenshot(&page, "screen_areas_highlighted");
-
-  container.set(highlightScreenAreasProvider, false);
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(tracks->overlay()->isVisible());
-  EXPECT_NE(ui_kit::HelpHover::of(trackChild), nullptr);
 }
 
 TEST(About, NameVersionNoticeAndReadableLicences) {

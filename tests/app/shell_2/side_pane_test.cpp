@@ -28,6 +28,9 @@
 namespace vornakit::app::testing {
 namespace {
 
+using inspectors::InspectorViewEntry;
+using inspectors::InspectorViewKind;
+using inspectors::inspectorViewsFor;
 using platform::SemanticVersion;
 using ui_kit::IssueWarning;
 

@@ -7,15 +7,14 @@
 #include "platform/subscription.h"
 #include "ui_kit/ui_environment.h"
 
-namespace vornakit::app {
+namespace vornakit::ui_kit {
 
 class ToolbarToggle : public QWidget {
  public:
   static constexpr int kWidth = 80;
   static constexpr int kHeight = 14;
 
-  ToolbarToggle(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
-                QWidget* parent = nullptr);
+  ToolbarToggle(UiEnvironment& env, platform::ProviderContainer& container, QWidget* parent = nullptr);
   bool isOn() const { return on_; }
   void toggle();
 
@@ -24,11 +23,11 @@ class ToolbarToggle : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  ui_kit::UiEnvironment& env_;
+  UiEnvironment& env_;
   platform::ProviderContainer& container_;
   bool on_ = true;
   platform::Subscription settingsWatch_;
   platform::Subscription lookWatch_;
 };
 
-}  // namespace vornakit::app
+}  // namespace vornakit::ui_kit

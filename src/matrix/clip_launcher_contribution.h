@@ -9,7 +9,7 @@
 #include "ui_kit/help_item.h"
 #include "ui_kit/title_bar_contribution.h"
 
-namespace vornakit::app {
+namespace vornakit::matrix {
 
 // Built from the matrix state holders; the page makes it the title bar's while it is shown.
 extern const platform::Provider<ui_kit::TitleBarContribution> clipLauncherContributionProvider;
@@ -33,4 +33,4 @@ enum class StatusIndicator { none, offlineClips, tempoDetectionHint };
 StatusIndicator clipLauncherStatusIndicator(platform::Ref& ref);
 ui_kit::HelpItem tempoDetectionHintHelp();
 
-}  // namespace vornakit::app
+}  // namespace vornakit::matrix

@@ -1,17 +1,17 @@
-#include "app/clip_launcher_contribution.h"
+#include "matrix/clip_launcher_contribution.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "app/documentation_link.h"
 #include "generated/commands.pb.h"
 #include "host_api/matrix_commands.h"
 #include "host_api/matrix_state.h"
+#include "ui_kit/documentation_link.h"
 #include "ui_kit/help_hover.h"
 #include "ui_kit/icon_text_button.h"
 #include "ui_kit/small_views.h"
 
-namespace vornakit::app {
+namespace vornakit::matrix {
 
 using ui_kit::HelpItem;
 using ui_kit::HistoryEntry;
@@ -33,8 +33,9 @@ void sendMatrixTrigger(platform::ProviderContainer& container, generated::Trigge
 }  // namespace
 
 HelpItem tempoDetectionHintHelp() {
-  // Documentation anchors of the same form as documentationLink() gives.
-  const QString base = QString::fromStdString(documentationBaseUrl()) + QStringLiteral("rondelay/goto#");
+  // Documentation anchors of the same form as ui_kit::documentationLink() gives.
+  const QString base =
+      QString::fromStdString(ui_kit::documentationBaseUrl()) + QStringLiteral("rondelay/goto#");
   const QString recordingLink = base + QStringLiteral("feature-tempo-detection");
   const QString settingLink =
       base + QStringLiteral("inspector-matrix-recording-allow-tempo-detection-recording");
@@ -163,4 +164,4 @@ const platform::Provider<TitleBarContribution> clipLauncherContributionProvider{
       return c;
     }};
 
-}  // namespace vornakit::app
+}  // namespace vornakit::matrix

@@ -1,8 +1,8 @@
-#include "app/documentation_link.h"
+#include "ui_kit/documentation_link.h"
 
 #include <gtest/gtest.h>
 
-namespace vornakit::app {
+namespace vornakit::ui_kit {
 namespace {
 
 TEST(KebabCase, Table) {
@@ -28,4 +28,4 @@ TEST(DocumentationLink, ScopeGotoAndDashedKey) {
 TEST(DocumentationLink, BaseEndsInSlash) { EXPECT_EQ(documentationBaseUrl().back(), '/'); }
 
 }  // namespace
-}  // namespace vornakit::app
+}  // namespace vornakit::ui_kit

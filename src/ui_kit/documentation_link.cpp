@@ -1,9 +1,9 @@
-#include "app/documentation_link.h"
+#include "ui_kit/documentation_link.h"
 
 #include <cctype>
 #include <vector>
 
-namespace vornakit::app {
+namespace vornakit::ui_kit {
 namespace {
 
 bool isSeparator(char c) { return c == ' ' || c == '.' || c == '/' || c == '_' || c == '-' || c == '\\'; }
@@ -83,4 +83,4 @@ std::string kebabCase(std::string_view name) {
   return result;
 }
 
-}  // namespace vornakit::app
+}  // namespace vornakit::ui_kit

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace vornakit::app {
+namespace vornakit::ui_kit {
 
 // The documentation base address (ends in "/") and the product website address: build settings.
 std::string documentationBaseUrl();
@@ -17,4 +17,4 @@ std::optional<std::string> documentationLink(std::string_view scope, std::string
 // "trackPane" -> "track-pane", "HTMLView2" -> "html-view-2", "inspector_area" -> "inspector-area".
 std::string kebabCase(std::string_view name);
 
-}  // namespace vornakit::app
+}  // namespace vornakit::ui_kit

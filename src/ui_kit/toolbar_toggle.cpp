@@ -1,4 +1,4 @@
-#include "app/toolbar_toggle.h"
+#include "ui_kit/toolbar_toggle.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -6,18 +6,17 @@
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/help_hover.h"
 
-namespace vornakit::app {
+namespace vornakit::ui_kit {
 
-ToolbarToggle::ToolbarToggle(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
-                             QWidget* parent)
+ToolbarToggle::ToolbarToggle(UiEnvironment& env, platform::ProviderContainer& container, QWidget* parent)
     : QWidget(parent), env_(env), container_(container) {
   setFixedSize(kWidth, kHeight);
   setCursor(Qt::PointingHandCursor);
-  ui_kit::HelpHover::attach(env, this,
-                            ui_kit::HelpItem::titledOnly(QStringLiteral("Toolbar"))
-                                .described(QStringLiteral("Shows or hides the toolbar at the top.")));
+  HelpHover::attach(env, this,
+                    HelpItem::titledOnly(QStringLiteral("Toolbar"))
+                        .described(QStringLiteral("Shows or hides the toolbar at the top.")));
   settingsWatch_ = container.listen(
-      ui_kit::settingsStateProvider,
+      settingsStateProvider,
       [this](const model::Settings& settings) {
         on_ = settings.main.showToolbar;
         update();
@@ -27,9 +26,9 @@ ToolbarToggle::ToolbarToggle(ui_kit::UiEnvironment& env, platform::ProviderConta
 }
 
 void ToolbarToggle::toggle() {
-  auto settings = container_.read(ui_kit::settingsStateProvider);
+  auto settings = container_.read(settingsStateProvider);
   settings.main.showToolbar = !settings.main.showToolbar;
-  container_.set(ui_kit::settingsStateProvider, settings);
+  container_.set(settingsStateProvider, settings);
 }
 
 void ToolbarToggle::mouseReleaseEvent(QMouseEvent* event) {
@@ -53,4 +52,4 @@ void ToolbarToggle::paintEvent(QPaintEvent*) {
   painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Toolbar"));
 }
 
-}  // namespace vornakit::app
+}  // namespace vornakit::ui_kit
