@@ -1,4 +1,4 @@
-#include "app/error_reporter.h"
+#include "app/startup/error_reporter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/logging_config.h"
+#include "app/startup/logging_config.h"
 
 #include <gtest/gtest.h>
 

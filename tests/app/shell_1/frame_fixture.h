@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/main_frame.h"
-#include "app/startup_gate_view.h"
-#include "app/title_bar.h"
+#include "app/frame/main_frame.h"
+#include "app/frame/title_bar.h"
+#include "app/startup/startup_gate_view.h"
 #include "generated/commands.pb.h"
 #include "generated/global_updates.pb.h"
 #include "host_api/connection_providers.h"

@@ -3,7 +3,7 @@
 
 #include <QLabel>
 
-#include "app/startup_gate_view.h"
+#include "app/startup/startup_gate_view.h"
 #include "generated/queries.pb.h"
 #include "shell_test_support.h"
 

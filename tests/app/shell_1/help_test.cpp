@@ -8,9 +8,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/about_dialog.h"
-#include "app/help_menu.h"
-#include "app/licence_text.h"
+#include "app/dialogs/about_dialog.h"
+#include "app/dialogs/licence_text.h"
+#include "app/frame/help_menu.h"
 #include "shell_test_support.h"
 #include "ui_kit/documentation_link.h"
 #include "ui_kit/help_hover.h"

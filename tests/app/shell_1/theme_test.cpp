@@ -3,8 +3,8 @@
 
 #include <QDBusVariant>
 
-#include "app/theme_builder.h"
-#include "app/theme_presets.h"
+#include "app/theme/theme_builder.h"
+#include "app/theme/theme_presets.h"
 #include "platform/state_container.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/styling.h"

@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/nav_bar.h"
-#include "app/settings_page.h"
-#include "app/theme_presets.h"
+#include "app/frame/nav_bar.h"
+#include "app/pages/settings_page.h"
+#include "app/theme/theme_presets.h"
 #include "frame_fixture.h"
 #include "support/contrast_check.h"
 #include "ui_kit/help_hover.h"

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <atomic>
 
-#include "app/error_reporter.h"
-#include "app/notification_toast.h"
+#include "app/frame/notification_toast.h"
+#include "app/startup/error_reporter.h"
 #include "generated/commands.pb.h"
 #include "host_api/notifications.h"
 #include "host_api/service_providers.h"

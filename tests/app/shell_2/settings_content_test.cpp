@@ -6,10 +6,10 @@
 #include <map>
 #include <set>
 
-#include "app/settings_content.h"
-#include "app/settings_store.h"
-#include "app/settings_tree.h"
+#include "app/pages/settings_content.h"
+#include "app/pages/settings_tree.h"
 #include "app/shell_1/shell_test_support.h"
+#include "app/window/settings_store.h"
 #include "generated/commands.pb.h"
 #include "generated/envelope.pb.h"
 #include "host_api/connection_providers.h"

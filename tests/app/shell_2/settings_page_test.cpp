@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QTest>
 
-#include "app/settings_page.h"
+#include "app/pages/settings_page.h"
 #include "app/shell_1/shell_test_support.h"
 #include "generated/commands.pb.h"
 #include "host_api/global_state.h"

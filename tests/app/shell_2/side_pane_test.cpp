@@ -10,9 +10,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "app/pages/side_pane.h"
+#include "app/pages/unavailable_view.h"
 #include "app/shell_1/shell_test_support.h"
-#include "app/side_pane.h"
-#include "app/unavailable_view.h"
 #include "host_api/global_state.h"
 #include "host_api/host_startup_gate.h"
 #include "host_api/matrix_grid.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "app/missing_matrix_view.h"
+#include "app/pages/missing_matrix_view.h"
 #include "app/shell_1/shell_test_support.h"
 #include "app/user_input/frame_replica.h"
 #include "generated/commands.pb.h"

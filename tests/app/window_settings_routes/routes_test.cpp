@@ -1,4 +1,4 @@
-#include "app/routes.h"
+#include "app/pages/routes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/settings_store.h"
+#include "app/window/settings_store.h"
 
 #include <gtest/gtest.h>
 
