@@ -2,19 +2,17 @@
 
 #include <QVBoxLayout>
 
-#include "app/frame/glyph_button.h"
 #include "app/frame/instance_actions.h"
 #include "host_api/connection_providers.h"
 #include "host_api/global_state.h"
 #include "host_api/matrix_state.h"
 #include "platform/router.h"
 #include "ui_kit/logos.h"
+#include "ui_kit/shell_views.h"
 
 namespace vornakit::app {
 
 namespace {
-
-constexpr char32_t kGlyphList = 0xE896;
 
 ui_kit::HelpItem navHelp(const char* key, const char* title, const char* description) {
   return ui_kit::HelpItem::of(QStringLiteral("vornakit"), QString::fromLatin1(key))
@@ -53,8 +51,8 @@ NavBar::NavBar(ui_kit::UiEnvironment& env, platform::ProviderContainer& containe
   rebuild();
 }
 
-std::vector<GlyphButton*> NavBar::destinations() const {
-  std::vector<GlyphButton*> out;
+std::vector<ui_kit::NavRailButton*> NavBar::destinations() const {
+  std::vector<ui_kit::NavRailButton*> out;
   for (const auto& d : destinations_) {
     if (d) out.push_back(d);
   }
@@ -107,28 +105,19 @@ void NavBar::rebuild() {
        "Shows the Rondelay Matrix associated with this Vornakit instance."},
   };
   for (const auto& entry : entries) {
-    GlyphButton::Config config;
-    config.size = kIconSize;
-    config.selected = entry.kind == selected;
-    config.helpItem = navHelp(entry.key, entry.label, entry.description);
-    config.onPressed = [container, kind = entry.kind] {
-      platform::navigateToPath(*container, pathForPageKind(kind));
-    };
-    switch (entry.kind) {
-      case PageKind::home:
-        config.glyph = glyphText(kGlyphHome);
-        break;
-      case PageKind::projection:
-        config.glyph = glyphText(kGlyphProjector);
-        break;
-      case PageKind::rondelay: {
-        rondelayLogo_ = new ui_kit::RondelayLogo(env_, env_.scaled(kIconSize),
-                                                 logoColor(env_.currentTheme(), config.selected));
-        config.view = rondelayLogo_;
-        break;
-      }
+    const bool isSelected = entry.kind == selected;
+    const auto help = navHelp(entry.key, entry.label, entry.description);
+    auto go = [container, kind = entry.kind] { platform::navigateToPath(*container, pathForPageKind(kind)); };
+    ui_kit::NavRailButton* button = nullptr;
+    if (entry.kind == PageKind::rondelay) {
+      rondelayLogo_ =
+          new ui_kit::RondelayLogo(env_, env_.scaled(kIconSize), logoColor(env_.currentTheme(), isSelected));
+      button = new ui_kit::NavRailButton(env_, rondelayLogo_, isSelected, go, help, rail);
+    } else {
+      const auto icon = entry.kind == PageKind::home ? ui_kit::Icon::home : ui_kit::Icon::projection;
+      button = new ui_kit::NavRailButton(env_, icon, isSelected, go, help, rail);
     }
-    auto* button = new GlyphButton(env_, std::move(config), rail);
+    button->setIconSize(kIconSize);
     button->setObjectName(QString::fromLatin1(entry.key));
     destinations_.emplace_back(button);
     destinationKinds_.push_back(entry.kind);
@@ -136,39 +125,31 @@ void NavBar::rebuild() {
   }
   column->addStretch(1);
 
-  {
-    GlyphButton::Config config;
-    config.glyph = glyphText(kGlyphMidiPort);
-    config.size = kIconSize * 0.8;
-    config.selected = container_.read(host_api::instanceSettingsNotifier).control.globalControlEnabled;
-    config.badge = unitBadge(container_);
-    config.helpItem =
-        navHelp("navbar/enable-disable-global-control", "Enable/disable global control",
-                "Enables or disables the usage of global controllers for this Vornakit instance.");
-    config.onPressed = [container] { toggleGlobalControl(*container); };
-    globalControl_ = new GlyphButton(env_, std::move(config), rail);
-    column->addWidget(globalControl_, 0, Qt::AlignHCenter);
-  }
-  {
-    GlyphButton::Config config;
-    config.glyph = glyphText(kGlyphPowerPlug);
-    config.size = kIconSize * 0.8;
-    config.helpItem = navHelp("navbar/show-vornakit-plugin", "Show Vornakit plug-in",
-                              "Opens the Vornakit plug-in which is controlled by this app.");
-    config.onPressed = [container] { showVornakitPlugin(*container); };
-    plugin_ = new GlyphButton(env_, std::move(config), rail);
-    column->addWidget(plugin_, 0, Qt::AlignHCenter);
-  }
+  // The rail's smaller buttons below its destinations.
+  auto smallButton = [&](ui_kit::Icon icon, bool isSelected, std::function<void()> action,
+                         ui_kit::HelpItem help) {
+    auto* button =
+        new ui_kit::NavRailButton(env_, icon, isSelected, std::move(action), std::move(help), rail);
+    button->setIconSize(kIconSize * 0.8);
+    column->addWidget(button, 0, Qt::AlignHCenter);
+    return button;
+  };
+  globalControl_ = smallButton(
+      ui_kit::Icon::midiPort,
+      container_.read(host_api::instanceSettingsNotifier).control.globalControlEnabled,
+      [container] { toggleGlobalControl(*container); },
+      navHelp("navbar/enable-disable-global-control", "Enable/disable global control",
+              "Enables or disables the usage of global controllers for this Vornakit instance."));
+  globalControl_->setBadge(unitBadge(container_));
+  plugin_ = smallButton(
+      ui_kit::Icon::plugIn, false, [container] { showVornakitPlugin(*container); },
+      navHelp("navbar/show-vornakit-plugin", "Show Vornakit plug-in",
+              "Opens the Vornakit plug-in which is controlled by this app."));
   picker_ = nullptr;
   if (!host_api::isEmbeddedMode(container_)) {
-    GlyphButton::Config config;
-    config.glyph = glyphText(kGlyphList);
-    config.size = kIconSize * 0.8;
-    config.helpItem =
-        navHelp("navbar/pick-instance", "Pick another instance", "Lets you pick another Vornakit instance.");
-    config.onPressed = openInstancePicker_;
-    picker_ = new GlyphButton(env_, std::move(config), rail);
-    column->addWidget(picker_, 0, Qt::AlignHCenter);
+    picker_ = smallButton(
+        ui_kit::Icon::instanceList, false, openInstancePicker_,
+        navHelp("navbar/pick-instance", "Pick another instance", "Lets you pick another Vornakit instance."));
   }
   column->addSpacing(10);
   content_ = rail;

@@ -8,13 +8,13 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/frame/glyph_button.h"
 #include "app/pages/routes.h"
 #include "platform/state_container.h"
 #include "ui_kit/state_watcher.h"
 #include "ui_kit/ui_environment.h"
 
 namespace vornakit::ui_kit {
+class NavRailButton;
 class RondelayLogo;
 }  // namespace vornakit::ui_kit
 
@@ -30,10 +30,10 @@ class NavBar : public QWidget {
          std::function<void()> openInstancePicker, QWidget* parent = nullptr);
 
   // The three destinations, in order.
-  std::vector<GlyphButton*> destinations() const;
-  GlyphButton* globalControlButton() const { return globalControl_; }
-  GlyphButton* pluginButton() const { return plugin_; }
-  GlyphButton* pickerButton() const { return picker_; }  // null when embedded
+  std::vector<ui_kit::NavRailButton*> destinations() const;
+  ui_kit::NavRailButton* globalControlButton() const { return globalControl_; }
+  ui_kit::NavRailButton* pluginButton() const { return plugin_; }
+  ui_kit::NavRailButton* pickerButton() const { return picker_; }  // null when embedded
   // Builds the rail again now (it follows the state by itself).
   void rebuild();
 
@@ -45,11 +45,11 @@ class NavBar : public QWidget {
   platform::ProviderContainer& container_;
   std::function<void()> openInstancePicker_;
   QPointer<QWidget> content_;
-  std::vector<QPointer<GlyphButton>> destinations_;
+  std::vector<QPointer<ui_kit::NavRailButton>> destinations_;
   std::vector<PageKind> destinationKinds_;
-  QPointer<GlyphButton> globalControl_;
-  QPointer<GlyphButton> plugin_;
-  QPointer<GlyphButton> picker_;
+  QPointer<ui_kit::NavRailButton> globalControl_;
+  QPointer<ui_kit::NavRailButton> plugin_;
+  QPointer<ui_kit::NavRailButton> picker_;
   QPointer<ui_kit::RondelayLogo> rondelayLogo_;
   // The look the rail was built in: its icons take their sizes and colours then.
   ui_kit::Theme builtTheme_;

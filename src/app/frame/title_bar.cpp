@@ -3,11 +3,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/frame/glyph_button.h"
 #include "app/frame/help_menu.h"
 #include "app/frame/instance_actions.h"
 #include "app/theme/theme_presets.h"
@@ -25,6 +23,7 @@
 #include "ui_kit/screen_area_view.h"
 #include "ui_kit/shell_views.h"
 #include "ui_kit/small_views.h"
+#include "ui_kit/tappable_widget.h"
 #include "ui_kit/toolbar_toggle.h"
 
 namespace vornakit::app {
@@ -104,34 +103,6 @@ class ShimmerLogo : public ui_kit::LogoText {
   ui_kit::Clock::TimePoint startedAt_;
   platform::Subscription ticker_;
 };
-
-// A label that runs an action on a click (the info label opens the instance picker).
-class ClickableBox : public QWidget {
- public:
-  ClickableBox(std::function<void()> onClick, QWidget* parent)
-      : QWidget(parent), onClick_(std::move(onClick)) {
-    if (onClick_) setCursor(Qt::PointingHandCursor);
-  }
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton && onClick_ && rect().contains(event->position().toPoint())) {
-      auto run = onClick_;
-      run();
-    }
-  }
-
- private:
-  std::function<void()> onClick_;
-};
-
-QWidget* centredText(ui_kit::UiEnvironment& env, const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignCenter);
-  label->setFont(env.font(env.currentTheme().text.body));
-  return label;
-}
 
 }  // namespace
 
@@ -228,7 +199,7 @@ void TitleBar::updateControls() {
 
 QWidget* TitleBar::buildTitleView(QWidget* parent) {
   if (shape_.titleView == Shape::TitleView::connecting) {
-    auto* text = centredText(env_, QString::fromLatin1(host_api::kConnectingText), parent);
+    auto* text = ui_kit::makeCentredText(env_, QString::fromLatin1(host_api::kConnectingText), parent);
     text->setObjectName(QStringLiteral("connectingNotice"));
     return text;
   }
@@ -277,15 +248,6 @@ void TitleBar::rebuild() {
     config.helpItem = std::move(help);
     config.onPressed = std::move(action);
     auto* b = new ui_kit::IconTextButton(env_, std::move(config));
-    controls_.emplace_back(b);
-    return b;
-  };
-  auto glyph = [&](char32_t codePoint, HelpItem help, std::function<void()> action) -> QWidget* {
-    GlyphButton::Config config;
-    config.glyph = glyphText(codePoint);
-    config.helpItem = std::move(help);
-    config.onPressed = std::move(action);
-    auto* b = new GlyphButton(env_, std::move(config));
     controls_.emplace_back(b);
     return b;
   };
@@ -338,7 +300,7 @@ void TitleBar::rebuild() {
     };
     switch (shape_.themeMode) {
       case model::AppThemeMode::system:
-        left.push_back(glyph(kGlyphBrightnessAuto, help, next));
+        left.push_back(button(Icon::themeModeAuto, help, next));
         break;
       case model::AppThemeMode::light:
         left.push_back(button(Icon::lightMode, help, next));
@@ -411,9 +373,9 @@ void TitleBar::rebuild() {
       [container] { stopArrangement(*container); }));
   {
     QWidget* pause =
-        glyph(kGlyphPause,
-              frameHelp("title-bar/pause-arrangement", "Pause arrangement", "Pauses the REAPER arrangement"),
-              [container] { pauseArrangement(*container); });
+        button(Icon::pause,
+               frameHelp("title-bar/pause-arrangement", "Pause arrangement", "Pauses the REAPER arrangement"),
+               [container] { pauseArrangement(*container); });
     pausePulsation_ = new ui_kit::PulsatingView(env_, pause, ui_kit::BlinkMode::off);
     pausePulsation_->setObjectName(QStringLiteral("pausePulsation"));
     right.push_back(pausePulsation_);
@@ -428,7 +390,8 @@ void TitleBar::rebuild() {
     right.push_back(helpMenu_);
   }
   {
-    auto* info = new ClickableBox(embedded ? std::function<void()>{} : dialogs_.openInstancePicker, nullptr);
+    auto* info =
+        new ui_kit::TappableWidget(embedded ? std::function<void()>{} : dialogs_.openInstancePicker, nullptr);
     info->setObjectName(QStringLiteral("instanceInfo"));
     ui_kit::HelpHover::attach(
         env_, info,

@@ -11,7 +11,6 @@
 
 #include <QMessageBox>
 
-#include "app/frame/glyph_button.h"
 #include "app/frame/help_menu.h"
 #include "app/frame/instance_actions.h"
 #include "app/frame/main_frame.h"
@@ -344,7 +343,7 @@ TEST_F(Frame, HostUpdatesChangeTheBarAndTheRailInPlaceAndAnotherPageBuildsTheBar
   QPointer<QWidget> redo = control("title-bar/redo");
   QPointer<QWidget> play = namedChild<QWidget>(frame, "playPulsation");
   QPointer<QWidget> toggle = bar().toolbarToggle();
-  QPointer<GlyphButton> globalControl = frame->navBar()->globalControlButton();
+  QPointer<ui_kit::NavRailButton> globalControl = frame->navBar()->globalControlButton();
   ASSERT_TRUE(undo && redo && play && toggle && globalControl);
   EXPECT_FALSE(static_cast<ui_kit::IconTextButton*>(redo.data())->hasAction());
   // The pointer is held down on redo while the host reports.
