@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "app/pages/missing_matrix_view.h"
-#include "app/shell_1/shell_test_support.h"
+#include "app/support/shell_test_support.h"
 #include "app/user_input/frame_replica.h"
 #include "generated/commands.pb.h"
 #include "generated/matrix_updates.pb.h"

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include "frame_fixture.h"
+#include "app/support/frame_fixture.h"
 #include "platform/router.h"
 #include "ui_kit/shell_views.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/pages/settings_content.h"
 #include "app/pages/settings_tree.h"
-#include "app/shell_1/shell_test_support.h"
+#include "app/support/shell_test_support.h"
 #include "app/window/settings_store.h"
 #include "generated/commands.pb.h"
 #include "generated/envelope.pb.h"

@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "app/startup/startup_gate_view.h"
+#include "app/support/shell_test_support.h"
 #include "generated/queries.pb.h"
-#include "shell_test_support.h"
 
 namespace vornakit::app {
 namespace {

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "app/pages/settings_page.h"
-#include "app/shell_1/shell_test_support.h"
+#include "app/support/shell_test_support.h"
 #include "generated/commands.pb.h"
 #include "host_api/global_state.h"
 #include "host_api/matrix_state.h"

@@ -17,8 +17,8 @@
 
 #include "app/frame/nav_bar.h"
 #include "app/pages/settings_page.h"
+#include "app/support/frame_fixture.h"
 #include "app/theme/theme_presets.h"
-#include "frame_fixture.h"
 #include "support/contrast_check.h"
 #include "ui_kit/help_hover.h"
 #include "ui_kit/info_panel.h"

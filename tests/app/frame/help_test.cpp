@@ -11,7 +11,7 @@
 #include "app/dialogs/about_dialog.h"
 #include "app/dialogs/licence_text.h"
 #include "app/frame/help_menu.h"
-#include "shell_test_support.h"
+#include "app/support/shell_test_support.h"
 #include "ui_kit/documentation_link.h"
 #include "ui_kit/help_hover.h"
 #include "ui_kit/screen_area_view.h"

@@ -9,7 +9,7 @@
 #include "app/pages/clip_launcher_gate.h"
 #include "app/pages/missing_matrix_view.h"
 #include "app/pages/unavailable_view.h"
-#include "app/shell_1/shell_test_support.h"
+#include "app/support/shell_test_support.h"
 #include "generated/commands.pb.h"
 #include "generated/matrix_updates.pb.h"
 #include "host_api/connection/connection_test_support.h"

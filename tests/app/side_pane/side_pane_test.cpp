@@ -12,7 +12,7 @@
 
 #include "app/pages/side_pane.h"
 #include "app/pages/unavailable_view.h"
-#include "app/shell_1/shell_test_support.h"
+#include "app/support/shell_test_support.h"
 #include "host_api/global_state.h"
 #include "host_api/host_startup_gate.h"
 #include "host_api/matrix_grid.h"

@@ -1,14 +1,14 @@
 // The rename, import and arrangement dialogs: what they show, the one command each sends with the
 // entered value, and nothing at all when the user cancels.
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-#include "app/shell_1/shell_test_support.h"
 #include "app/small_dialogs.h"
+#include "app/support/shell_test_support.h"
 #include "generated/commands.pb.h"
 #include "generated/envelope.pb.h"
 #include "generated/queries.pb.h"

@@ -7,12 +7,12 @@
 
 #include "app/frame/notification_toast.h"
 #include "app/startup/error_reporter.h"
+#include "app/support/shell_test_support.h"
 #include "generated/commands.pb.h"
 #include "host_api/notifications.h"
 #include "host_api/service_providers.h"
 #include "platform/app_container.h"
 #include "platform/error_sink.h"
-#include "shell_test_support.h"
 #include "ui_kit/icon_text_button.h"
 
 namespace vornakit::app {
