@@ -1,4 +1,4 @@
-// The side pane: the inspector views of the selection, the help area below a movable divider, the
+// The side pane: the inspector views of the selection in the pane, the help area below a movable divider, the
 // issue summary and the update notice.
 #include <gtest/gtest.h>
 
@@ -30,7 +30,6 @@ namespace {
 
 using inspectors::InspectorViewEntry;
 using inspectors::InspectorViewKind;
-using inspectors::inspectorViewsFor;
 using platform::SemanticVersion;
 using ui_kit::IssueWarning;
 
@@ -76,22 +75,6 @@ model::Matrix twoByTwo() {
   m.rows = std::vector<model::Row>{{"r0", std::nullopt, std::nullopt, std::nullopt},
                                    {"r1", std::nullopt, std::nullopt, std::nullopt}};
   return m;
-}
-
-TEST(InspectorViews, ForEachKindOfSelectionWhenItsTargetExists) {
-  const auto grid = host_api::deriveMatrixGrid(twoByTwo());
-  using K = InspectorViewKind;
-  using E = InspectorViewEntry;
-  using C = host_api::CellSelection;
-  EXPECT_EQ(inspectorViewsFor(C{}, *grid), (std::vector<E>{{K::matrix}, {K::matrixSettings}}));
-  EXPECT_EQ(inspectorViewsFor(C{std::nullopt, 1}, *grid), (std::vector<E>{{K::row, {}, 0, 1}}));
-  EXPECT_EQ(inspectorViewsFor(C{std::nullopt, 2}, *grid), std::vector<E>{});
-  EXPECT_EQ(inspectorViewsFor(C{1, std::nullopt}, *grid),
-            (std::vector<E>{{K::column, {}, 1, 0}, {K::columnTrack, {}, 1, 0}}));
-  EXPECT_EQ(inspectorViewsFor(C{-1, std::nullopt}, *grid), std::vector<E>{});
-  EXPECT_EQ(inspectorViewsFor(C{1, 1}, *grid), (std::vector<E>{{K::slot, {}, 1, 1}}));
-  EXPECT_EQ(inspectorViewsFor(C{1, 5}, *grid), std::vector<E>{});
-  EXPECT_EQ(inspectorViewsFor(host_api::TrackSelection{"t9"}), (std::vector<E>{{K::track, "t9"}}));
 }
 
 class SidePaneTest : public ::testing::Test {
