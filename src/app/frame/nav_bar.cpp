@@ -8,7 +8,6 @@
 #include "host_api/matrix_state.h"
 #include "platform/router.h"
 #include "ui_kit/logos.h"
-#include "ui_kit/shell_views.h"
 
 namespace vornakit::app {
 

@@ -10,11 +10,11 @@
 
 #include "app/pages/routes.h"
 #include "platform/state_container.h"
+#include "ui_kit/shell_views.h"
 #include "ui_kit/state_watcher.h"
 #include "ui_kit/ui_environment.h"
 
 namespace vornakit::ui_kit {
-class NavRailButton;
 class RondelayLogo;
 }  // namespace vornakit::ui_kit
 
