@@ -20,6 +20,7 @@
 #include "ui_kit/icon_text_button.h"
 #include "ui_kit/logos.h"
 #include "ui_kit/markdown_text.h"
+#include "ui_kit/plain_labels.h"
 #include "ui_kit/screen_area_view.h"
 #include "ui_kit/shell_views.h"
 #include "ui_kit/small_views.h"
@@ -401,10 +402,9 @@ void TitleBar::rebuild() {
     auto* column = new QVBoxLayout(info);
     column->setContentsMargins(4, 2, 4, 2);
     column->setSpacing(2);
-    auto* label = new QLabel(info);
+    auto* label = ui_kit::makePlainLabel(QString(), info);
     instanceInfo_ = label;
     label->setObjectName(QStringLiteral("instanceInfoLabel"));
-    label->setTextFormat(Qt::PlainText);
     QFont font = env_.font(env_.currentTheme().text.bodySmall);
     font.setPixelSize(10);
     label->setFont(font);
