@@ -1,3 +1,3 @@
-#include "app/entry_point.h"
+#include "app/startup/entry_point.h"
 
 int main(int argc, char** argv) { return vornakit_app_main(argc, argv, nullptr); }

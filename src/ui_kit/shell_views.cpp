@@ -262,8 +262,23 @@ void IdBadge::paintEvent(QPaintEvent*) {
 NavRailButton::NavRailButton(UiEnvironment& env, Icon icon, bool selected, std::function<void()> onPressed,
                              std::optional<HelpItem> helpItem, QWidget* parent)
     : TappableWidget(std::move(onPressed), parent), env_(env), icon_(icon), selected_(selected) {
-  setCursor(Qt::PointingHandCursor);
   HelpHover::attach(env_, this, helpItem);
+  lookWatch_ = env_.watchLook([this] {
+    updateGeometry();
+    update();
+  });
+}
+
+NavRailButton::NavRailButton(UiEnvironment& env, QWidget* view, bool selected,
+                             std::function<void()> onPressed, std::optional<HelpItem> helpItem,
+                             QWidget* parent)
+    : NavRailButton(env, Icon::help, selected, std::move(onPressed), std::move(helpItem), parent) {
+  icon_.reset();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  view->setParent(this);
+  view->setAttribute(Qt::WA_TransparentForMouseEvents);
+  layout->addWidget(view, 0, Qt::AlignCenter);
 }
 
 void NavRailButton::setSelected(bool selected) {
@@ -276,32 +291,46 @@ void NavRailButton::setBadge(std::optional<QString> text) {
   update();
 }
 
+void NavRailButton::setIconSize(double size) {
+  iconSize_ = size;
+  updateGeometry();
+  update();
+}
+
+QColor NavRailButton::iconColor() const {
+  const auto& theme = env_.currentTheme();
+  if (!isTappable()) return theme.disabled;
+  // A host theme may make the secondary colour the background itself.
+  if (selected_)
+    return theme.colors.secondary != theme.background ? theme.colors.secondary : theme.colors.onSurface;
+  return isHovered() ? theme.colors.onSurface : theme.icon;
+}
+
 QSize NavRailButton::sizeHint() const {
-  const int side = static_cast<int>(std::lround(env_.scaled(48)));
+  const int side = static_cast<int>(env_.scaled(iconSize_)) + 2 * 4;
   return {side, side};
 }
 
 void NavRailButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const auto& colors = env_.currentTheme().colors;
-  const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
-  if (selected_) {
+  if ((isHovered() && isTappable()) || selected_) {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(colors.secondaryContainer);
-    painter.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+    painter.setBrush(withOpacity(env_.currentTheme().colors.onSurface, selected_ ? 0.12 : 0.08));
+    painter.drawRoundedRect(rect(), 4, 4);
   }
-  drawIcon(painter, env_, icon_, r, env_.scaled(24),
-           selected_ ? colors.onSecondaryContainer : colors.onSurfaceVariant);
+  if (icon_) drawIcon(painter, env_, *icon_, rect(), env_.scaled(iconSize_), iconColor());
   if (badge_) {
-    painter.setFont(env_.font(env_.currentTheme().text.smallLabel));
-    const QFontMetricsF metrics(painter.font());
-    const double h = metrics.height();
-    const double w = std::max(h, metrics.horizontalAdvance(*badge_) + 6);
-    const QRectF badge(r.right() - w, r.top(), w, h);
+    const auto& colors = env_.currentTheme().colors;
+    QFont font = env_.font(env_.currentTheme().text.smallLabel);
+    font.setPixelSize(9);
+    const QFontMetrics metrics(font);
+    const int w = std::max(12, metrics.horizontalAdvance(*badge_) + 6);
+    const QRect badge(width() - w, 0, w, 12);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colors.error);
-    painter.drawRoundedRect(badge, h / 2, h / 2);
+    painter.drawRoundedRect(badge, 6, 6);
+    painter.setFont(font);
     painter.setPen(colors.onError);
     painter.drawText(badge, Qt::AlignCenter, *badge_);
   }

@@ -9,10 +9,8 @@ vornakit_test(app_user_input_process_test QT XVFB
     ${CMAKE_CURRENT_LIST_DIR}/user_input/clip_launcher_process_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/user_input/matrix_page_process_test.cpp
   LIBS vornakit_app vornakit_test_support vornakit_app_driver Qt6::Widgets Qt6::Test)
-if(TARGET app_user_input_process_test)
-  target_compile_definitions(app_user_input_process_test PRIVATE VORNAKIT_APP_EXE="$<TARGET_FILE:vornakit-app>")
-  add_dependencies(app_user_input_process_test vornakit-app)
-endif()
+target_compile_definitions(app_user_input_process_test PRIVATE VORNAKIT_APP_EXE="$<TARGET_FILE:vornakit-app>")
+add_dependencies(app_user_input_process_test vornakit-app)
 
 # One scenario per executable: the app-wide container and the application object exist once.
 vornakit_test(app_user_input_embedded_test

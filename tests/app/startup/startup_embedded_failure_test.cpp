@@ -3,8 +3,8 @@
 
 #include <QTemporaryDir>
 
-#include "app/entry_point.h"
-#include "app/startup.h"
+#include "app/startup/entry_point.h"
+#include "app/startup/startup.h"
 #include "support/embedded_test_host.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/entry_point.h"
-#include "app/notification_toast.h"
-#include "app/startup.h"
+#include "app/frame/notification_toast.h"
 #include "app/startup/embedded_startup.h"
+#include "app/startup/entry_point.h"
+#include "app/startup/startup.h"
 #include "generated/envelope.pb.h"
 #include "generated/queries.pb.h"
 #include "support/embedded_test_host.h"

@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <mutex>
 
-#include "app/entry_point.h"
-#include "app/startup.h"
 #include "app/startup/embedded_startup.h"
+#include "app/startup/entry_point.h"
+#include "app/startup/startup.h"
 #include "generated/envelope.pb.h"
 #include "generated/queries.pb.h"
 #include "host_api/embedded_host_bridge.h"

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/entry_point.h"
-#include "app/startup.h"
+#include "app/startup/entry_point.h"
+#include "app/startup/startup.h"
 #include "support/test_host.h"
 
 namespace {

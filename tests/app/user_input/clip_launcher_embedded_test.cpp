@@ -12,13 +12,13 @@
 #include <QTimer>
 #include <map>
 
-#include "app/entry_point.h"
-#include "app/main_frame.h"
-#include "app/missing_matrix_view.h"
-#include "app/notification_toast.h"
-#include "app/startup.h"
-#include "app/startup_gate_view.h"
-#include "app/title_bar.h"
+#include "app/frame/main_frame.h"
+#include "app/frame/notification_toast.h"
+#include "app/frame/title_bar.h"
+#include "app/pages/missing_matrix_view.h"
+#include "app/startup/entry_point.h"
+#include "app/startup/startup.h"
+#include "app/startup/startup_gate_view.h"
 #include "generated/envelope.pb.h"
 #include "generated/queries.pb.h"
 #include "platform/window_facade.h"

@@ -1,5 +1,5 @@
 // The shipped executable on the clip-launcher page, against the gRPC test host, with real keys and
-// clicks under Xvfb: every key binding and title-bar command reaches the host exactly once, and a
+// clicks under Xvfb: every key binding, title-bar and rail command reaches the host exactly once, and a
 // command that fails is reported while the app goes on.
 #include <gtest/gtest.h>
 
@@ -10,8 +10,9 @@
 #include <string>
 #include <thread>
 
-#include "app/missing_matrix_view.h"
-#include "app/shell_1/shell_test_support.h"
+#include "app/frame/nav_bar.h"
+#include "app/pages/missing_matrix_view.h"
+#include "support/widget_test_support.h"
 #include "app/user_input/frame_replica.h"
 #include "generated/commands.pb.h"
 #include "generated/matrix_updates.pb.h"
@@ -93,6 +94,7 @@ TEST(ClipLauncherProcess, EveryKeyAndTitleBarCommandReachesTheHostOnce) {
   };
   const QPoint createMatrixAt =
       replica.centreOf(firstChild<MissingMatrixView>(&replica.frame())->createButton());
+  const QPoint pluginAt = replica.centreOf(replica.frame().navBar()->pluginButton());
 
   struct Input {
     const char* what;
@@ -113,6 +115,8 @@ TEST(ClipLauncherProcess, EveryKeyAndTitleBarCommandReachesTheHostOnce) {
        "TriggerInstance TRIGGER_INSTANCE_ACTION_ARRANGEMENT_STOP"},
       {"pause", clickControl("title-bar/pause-arrangement"),
        "TriggerInstance TRIGGER_INSTANCE_ACTION_ARRANGEMENT_PAUSE"},
+      {"rail: plug-in", [&] { app.click(pluginAt); },
+       "TriggerInstance TRIGGER_INSTANCE_ACTION_SHOW_VORNAKIT_PLUGIN"},
       {"Create matrix", [&] { app.click(createMatrixAt); },
        "TriggerMatrix TRIGGER_MATRIX_ACTION_CREATE_MATRIX"},
   };

@@ -5,10 +5,10 @@
 #include <QThread>
 #include <stdexcept>
 
-#include "app/root_view.h"
-#include "app/routes.h"
-#include "app/startup_gate_view.h"
-#include "app/title_bar.h"
+#include "app/frame/root_view.h"
+#include "app/frame/title_bar.h"
+#include "app/pages/routes.h"
+#include "app/startup/startup_gate_view.h"
 #include "host_api/connection_providers.h"
 
 namespace vornakit::app::testing {

@@ -15,7 +15,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/main_frame.h"
+#include "app/frame/main_frame.h"
 #include "platform/state_container.h"
 #include "platform/window_facade.h"
 #include "support/test_host.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "app/shell_1/shell_test_support.h"
+#include "support/widget_test_support.h"
 #include "app/user_input/frame_replica.h"
 #include "generated/commands.pb.h"
 #include "generated/matrix_updates.pb.h"

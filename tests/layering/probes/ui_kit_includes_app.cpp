@@ -1,4 +1,4 @@
 // The shell is above the kit: its headers are out of the kit's reach.
 #include "ui_kit/theme.h"
 
-#include "app/main_frame.h"
+#include "app/frame/main_frame.h"

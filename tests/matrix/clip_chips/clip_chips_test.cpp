@@ -8,7 +8,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/shell_1/shell_test_support.h"
+#include "support/widget_test_support.h"
 #include "generated/commands.pb.h"
 #include "host_api/matrix_state.h"
 #include "matrix/clip_chip.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/shell_1/shell_test_support.h"
+#include "support/widget_test_support.h"
 #include "generated/commands.pb.h"
 #include "generated/envelope.pb.h"
 #include "generated/queries.pb.h"

@@ -291,7 +291,8 @@ TEST_F(Gallery, LogosAndShellViews) {
   auto* nav = new NavRailButton(*t.env, Icon::settings, true, [] {});
   nav->setBadge(QString("2"));
   const QImage navImage = shoot("nav_rail_button", nav, QSize(48, 48));
-  EXPECT_LE(colorDistance(at(navImage, 41, 8), t.env->currentTheme().colors.error), 40);  // the badge
+  // The badge, beside its text.
+  EXPECT_LE(colorDistance(at(navImage, 46, 6), t.env->currentTheme().colors.error), 40);
   shoot("status_panel", new StatusPanel(*t.env, "Checking if matrix exists...", true), QSize(300, 120));
   int picked = -1;
   auto* palette = new PalettePicker(*t.env, {Qt::red, Qt::green, Qt::blue}, 1, [&](int i) { picked = i; });
