@@ -428,6 +428,9 @@ struct DemoHost::State {
   const std::string matrixText;
   double tempo = kTempo;
   bool clickEnabled = false;
+  // A client's slot and clip streams may deliver before its matrix stream, which replaces the grid
+  // they went to: their first replies are repeated a moment after a client opens them.
+  std::optional<std::chrono::steady_clock::time_point> repeatSlotStatesAt;
   std::string instanceSettings = instanceSettingsJson(false);
   std::string engineSettings = engineSettingsJson();
   std::string appSettings = "{}";
@@ -440,6 +443,22 @@ struct DemoHost::State {
 };
 
 namespace {
+
+generated::GetOccasionalSlotUpdatesReply slotStates(const DemoContent& content,
+                                                   const std::vector<generated::SlotPlayState>& playStates) {
+  generated::GetOccasionalSlotUpdatesReply reply;
+  for (int column = 0; column < content.columns(); ++column) {
+    for (int row = 0; row < content.rows(); ++row) {
+      const generated::SlotPlayState playState = playStates[content.slot(column, row)];
+      if (playState == generated::SLOT_PLAY_STATE_UNKNOWN) continue;
+      generated::QualifiedOccasionalSlotUpdate* update = reply.add_slotupdates();
+      update->mutable_slotaddress()->set_columnindex(column);
+      update->mutable_slotaddress()->set_rowindex(row);
+      update->set_playstate(playState);
+    }
+  }
+  return reply;
+}
 
 generated::GetOccasionalGlobalUpdatesReply globalUpdates() {
   generated::GetOccasionalGlobalUpdatesReply reply;
@@ -583,19 +602,7 @@ DemoHost::DemoHost(TestHost& host, std::optional<DemoLoad> load)
   };
   auto slotUpdates = [state] {
     std::lock_guard lock(state->mutex);
-    generated::GetOccasionalSlotUpdatesReply reply;
-    const DemoContent& content = state->content;
-    for (int column = 0; column < content.columns(); ++column) {
-      for (int row = 0; row < content.rows(); ++row) {
-        const generated::SlotPlayState playState = state->playStates[content.slot(column, row)];
-        if (playState == generated::SLOT_PLAY_STATE_UNKNOWN) continue;
-        generated::QualifiedOccasionalSlotUpdate* update = reply.add_slotupdates();
-        update->mutable_slotaddress()->set_columnindex(column);
-        update->mutable_slotaddress()->set_rowindex(row);
-        update->set_playstate(playState);
-      }
-    }
-    return reply;
+    return slotStates(state->content, state->playStates);
   };
   auto instanceUpdates = [state] {
     std::lock_guard lock(state->mutex);
@@ -627,6 +634,10 @@ DemoHost::DemoHost(TestHost& host, std::optional<DemoLoad> load)
     if (name == "GetOccasionalRondelayEngineUpdates") return one(engineUpdates());
     if (name == "GetOccasionalMatrixUpdates") return one(matrixUpdates());
     if (name == "GetOccasionalTrackUpdates") return one(trackUpdates(state->content));
+    if (name == "GetOccasionalSlotUpdates" || name == "GetOccasionalClipUpdates") {
+      std::lock_guard lock(state->mutex);
+      state->repeatSlotStatesAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    }
     if (name == "GetOccasionalSlotUpdates") return one(slotUpdates());
     if (name == "GetOccasionalClipUpdates") return one(clipUpdates(state->content));
     return {};
@@ -817,8 +828,15 @@ void DemoHost::tick(double seconds) {
   generated::GetContinuousSlotUpdatesReply slots;
   generated::GetContinuousMatrixUpdatesReply matrix;
   generated::GetContinuousColumnUpdatesReply columns;
+  std::optional<generated::GetOccasionalSlotUpdatesReply> repeatedSlots;
+  std::optional<generated::GetOccasionalClipUpdatesReply> repeatedClips;
   {
     std::lock_guard lock(state_->mutex);
+    if (state_->repeatSlotStatesAt && std::chrono::steady_clock::now() >= *state_->repeatSlotStatesAt) {
+      state_->repeatSlotStatesAt.reset();
+      repeatedSlots = slotStates(state_->content, state_->playStates);
+      repeatedClips = clipUpdates(state_->content);
+    }
     const DemoContent& content = state_->content;
     const double barSeconds = kBeatsPerBar * 60.0 / state_->tempo;
     bool active = false;
@@ -857,7 +875,11 @@ void DemoHost::tick(double seconds) {
       columnUpdate->add_peaks(columnPeak);
       columnUpdate->add_peaks(columnPeak * 0.9);
     }
-    if (!active) return;
+    if (!active) {
+      if (repeatedSlots) host_.push("GetOccasionalSlotUpdates", *repeatedSlots);
+      if (repeatedClips) host_.push("GetOccasionalClipUpdates", *repeatedClips);
+      return;
+    }
     state_->position += seconds;
     const double beats = state_->position * state_->tempo / 60.0;
     generated::ContinuousMatrixUpdate* update = matrix.mutable_matrixupdate();
@@ -867,6 +889,8 @@ void DemoHost::tick(double seconds) {
     update->add_peaks(0.5);
     update->add_peaks(0.5);
   }
+  if (repeatedSlots) host_.push("GetOccasionalSlotUpdates", *repeatedSlots);
+  if (repeatedClips) host_.push("GetOccasionalClipUpdates", *repeatedClips);
   host_.push("GetContinuousMatrixUpdates", matrix);
   host_.push("GetContinuousColumnUpdates", columns);
   host_.push("GetContinuousSlotUpdates", slots);
