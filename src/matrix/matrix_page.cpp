@@ -24,6 +24,7 @@
 #include "ui_kit/shell_views.h"
 #include "ui_kit/small_views.h"
 #include "ui_kit/split_pane_state.h"
+#include "ui_kit/themed_surface.h"
 
 namespace vornakit::matrix {
 
@@ -133,15 +134,12 @@ class GridStandIn : public QAbstractScrollArea {
 // Arrows laid over the grid while it can scroll that way; they cover the whole grid and follow its size.
 class ScrollIndicatorOverlay : public QObject {
  public:
-  ScrollIndicatorOverlay(ui_kit::UiEnvironment& env, QAbstractScrollArea* area) : QObject(area), area_(area) {
-    using ui_kit::ScrollDirection;
-    const QColor arrow = env.currentTheme().colors.onSurface;
-    for (auto direction : {ScrollDirection::left, ScrollDirection::right, ScrollDirection::up, ScrollDirection::down}) {
-      // Children of the area, not of its viewport: scrolling blits the viewport's children along.
-      indicators_.push_back(new ui_kit::ScrollIndicator(env, area, direction, arrow, 0, area));
-    }
+  ScrollIndicatorOverlay(ui_kit::UiEnvironment& env, QAbstractScrollArea* area)
+      : QObject(area), env_(env), area_(area) {
     area->installEventFilter(this);
-    place();
+    build();
+    // The arrows take the theme's colour when they are made: made anew when the look changes.
+    lookWatch_ = env_.watchLook([this] { build(); });
   }
 
  protected:
@@ -151,6 +149,20 @@ class ScrollIndicatorOverlay : public QObject {
   }
 
  private:
+  void build() {
+    using ui_kit::ScrollDirection;
+    for (auto* indicator : indicators_) delete indicator;
+    indicators_.clear();
+    const QColor arrow = env_.currentTheme().colors.onSurface;
+    for (auto direction : {ScrollDirection::left, ScrollDirection::right, ScrollDirection::up, ScrollDirection::down}) {
+      // Children of the area, not of its viewport: scrolling blits the viewport's children along.
+      auto* indicator = new ui_kit::ScrollIndicator(env_, area_, direction, arrow, 0, area_);
+      indicator->show();
+      indicators_.push_back(indicator);
+    }
+    place();
+  }
+
   void place() {
     for (auto* indicator : indicators_) {
       indicator->setGeometry(area_->rect());
@@ -158,8 +170,10 @@ class ScrollIndicatorOverlay : public QObject {
     }
   }
 
+  ui_kit::UiEnvironment& env_;
   QAbstractScrollArea* area_;
   std::vector<QWidget*> indicators_;
+  platform::Subscription lookWatch_;
 };
 
 GridAreaView buildSlotGrid(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
@@ -206,11 +220,8 @@ void setSplitResizable(ui_kit::SplitView* split, bool resizable) {
 QWidget* buildColumnHeaderStandIn(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
                                   host_api::ColumnEntry& column, host_api::TrackLiveState* track,
                                   std::int64_t /*columnCount*/) {
-  auto* cell = new QWidget;
-  cell->setAutoFillBackground(true);
-  QPalette p = cell->palette();
-  p.setColor(QPalette::Window, env.currentTheme().colors.surfaceContainer);
-  cell->setPalette(p);
+  auto* cell =
+      new ui_kit::ThemedSurface(env, [](const ui_kit::Theme& theme) { return theme.colors.surfaceContainer; });
   cell->setObjectName(QStringLiteral("columnHeaderStandIn"));
   auto* layout = new QHBoxLayout(cell);
   layout->setContentsMargins(4, 0, 0, 0);

@@ -9,6 +9,7 @@
 #include "host_api/matrix_commands.h"
 #include "matrix/page_layout_rules.h"
 #include "ui_kit/help_attach.h"
+#include "ui_kit/themed_surface.h"
 #include "ui_kit/small_views.h"
 
 namespace vornakit::matrix {
@@ -199,11 +200,7 @@ void ColumnStatusLights::refresh() {
 namespace {
 
 QWidget* surfaceStrip(ui_kit::UiEnvironment& env, QWidget* content) {
-  auto* strip = new QWidget;
-  strip->setAutoFillBackground(true);
-  QPalette p = strip->palette();
-  p.setColor(QPalette::Window, env.currentTheme().colors.surface);
-  strip->setPalette(p);
+  auto* strip = new ui_kit::ThemedSurface(env, [](const ui_kit::Theme& theme) { return theme.colors.surface; });
   auto* layout = new QHBoxLayout(strip);
   layout->setContentsMargins(0, 0, 0, 0);
   if (content) layout->addWidget(content);
