@@ -62,18 +62,6 @@ ui_kit::Icon iconOf(TriggerIcon icon) {
   return ui_kit::Icon::play;
 }
 
-ui_kit::BlinkMode blinkModeOf(CellTriggerAnimation animation) {
-  switch (animation) {
-    case CellTriggerAnimation::falling:
-      return ui_kit::BlinkMode::falling;
-    case CellTriggerAnimation::fastBlinking:
-      return ui_kit::BlinkMode::fastBlinking;
-    case CellTriggerAnimation::none:
-      break;
-  }
-  return ui_kit::BlinkMode::off;
-}
-
 const model::Clip* primaryClipOf(const SlotEntry& slot) {
   const auto& clips = slot.clips.value();
   return clips.empty() || !clips.front() ? nullptr : &clips.front()->clip.value();
@@ -651,7 +639,7 @@ void SlotGridView::paintCell(QPainter& painter, const QRectF& cell, const CellLo
       const double opacity =
           env_.stillDisplay.value()
               ? 1.0
-              : ui_kit::blinkOpacity(blinkModeOf(cellTriggerAnimation(state)), blinkPhase_);
+              : cellTriggerIconOpacity(cellTriggerAnimation(state), blinkPhase_);
       painter.setOpacity(opacity);
       texts_->draw(painter, handle,
                    ui_kit::iconText(record ? ui_kit::Icon::recordArmed : iconOf(look.trigger.icon)),
