@@ -9,7 +9,7 @@
 #include "host_api/matrix_state.h"
 #include "ui_kit/help_hover.h"
 #include "ui_kit/icon_text_button.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/text_views.h"
 
 namespace vornakit::app {
 

@@ -27,9 +27,9 @@
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
 #include "ui_kit/app_settings_state.h"
-#include "ui_kit/small_views.h"
 #include "ui_kit/styling.h"
 #include "ui_kit/styling_views.h"
+#include "ui_kit/themed_dialog.h"
 
 namespace vornakit::app {
 

@@ -14,7 +14,7 @@
 #include "app/licence_text.h"
 #include "shell_test_support.h"
 #include "ui_kit/help_hover.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/themed_dialog.h"
 
 namespace vornakit::app {
 namespace {

@@ -19,6 +19,7 @@
 #include "ui_kit/blink_clock.h"
 #include "ui_kit/blinking_icon.h"
 #include "ui_kit/cell_frame.h"
+#include "ui_kit/controller_connection_label.h"
 #include "ui_kit/fading_label.h"
 #include "ui_kit/help_hover.h"
 #include "ui_kit/icon_text_button.h"
@@ -26,12 +27,13 @@
 #include "ui_kit/info_panel.h"
 #include "ui_kit/kit1/widget_test_support.h"
 #include "ui_kit/property_rows.h"
+#include "ui_kit/scroll_indicator.h"
 #include "ui_kit/selection_list.h"
-#include "ui_kit/settings_rows.h"
-#include "ui_kit/shell_views.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/settings_row.h"
 #include "ui_kit/split_pane_state.h"
 #include "ui_kit/styling_views.h"
+#include "ui_kit/text_entry_dialog.h"
+#include "ui_kit/themed_dialog.h"
 
 namespace vornakit::ui_kit {
 namespace {

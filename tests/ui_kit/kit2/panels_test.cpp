@@ -9,13 +9,14 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "ui_kit/child_wrappers.h"
 #include "ui_kit/info_panel.h"
 #include "ui_kit/latency_badge.h"
 #include "ui_kit/markdown_text.h"
 #include "ui_kit/message_panel.h"
 #include "ui_kit/painted_waveform.h"
 #include "ui_kit/property_rows.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/themed_dialog.h"
 #include "ui_kit/track_input_pickers.h"
 #include "ui_kit/ui_environment.h"
 

@@ -4,16 +4,19 @@
 #include <QFont>
 #include <cmath>
 
+#include "ui_kit/animated_title.h"
 #include "ui_kit/arc_text.h"
 #include "ui_kit/beat_counter.h"
 #include "ui_kit/db_curve.h"
 #include "ui_kit/db_fader.h"
 #include "ui_kit/info_panel.h"
 #include "ui_kit/latency_badge.h"
+#include "ui_kit/level_bar.h"
 #include "ui_kit/message_panel.h"
 #include "ui_kit/painted_waveform.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/position_strip.h"
 #include "ui_kit/track_input_pickers.h"
+#include "ui_kit/update_notice.h"
 #include "ui_kit/value_fields.h"
 
 namespace vornakit::ui_kit {
