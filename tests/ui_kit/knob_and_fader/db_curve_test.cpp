@@ -1,9 +1,8 @@
+// The fader's dB curve, its texts and marks.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "ui_kit/db_curve.h"
-#include "ui_kit/drag_value_math.h"
+#include "ui_kit/db_fader.h"
 
 namespace vornakit::ui_kit {
 namespace {
@@ -52,45 +51,29 @@ TEST(FormatDb, TextsOfTheFader) {
   EXPECT_EQ(formatDb(-0.001), "0.00dB");
 }
 
-TEST(DragValueMath, DragsWheelNotchesAndFineAdjust) {
-  // A touch drag of 10 pixels upwards, step 0.01, stepScale 1: 10 × 0.3 × 0.01.
-  EXPECT_NEAR(draggedValue(0.5, -10, 1 * kPlainDragFactor * 0.01, false), 0.53, 1e-12);
-  EXPECT_NEAR(draggedValue(0.5, -10, 1 * kPlainDragFactor * 0.01, true), 0.503, 1e-12);
-  EXPECT_EQ(wheelNotch(120), 1);
-  EXPECT_EQ(wheelNotch(-0.5), -1);
-  EXPECT_EQ(wheelNotch(0), 0);
-  EXPECT_NEAR(draggedValue(1.0, wheelNotch(3), 0.01, false), 0.99, 1e-12);
-}
+TEST(FaderViewFormulas, MarksBarsAndCompactOpacity) {
+  const auto few = faderScaleMarks(200);
+  ASSERT_EQ(few.size(), 8u);
+  EXPECT_EQ(few[0], (FaderMark{"-inf", 0.0}));
+  QStringList labels;
+  for (const auto& m : few) labels << m.label;
+  EXPECT_EQ(labels, (QStringList{"-inf", "12", "6", "0", "-6", "-12", "-24", "-36"}));
+  EXPECT_EQ(faderScaleMarks(201).size(), 11u);
+  EXPECT_EQ(faderScaleMarks(201)[3].position, 0.716);
 
-TEST(DragValueMath, ClampAndQuantizeOfNumberFields) {
-  EXPECT_EQ(clampToRange(5, 0.0, 4.0), 4);
-  EXPECT_EQ(clampToRange(-5, 0.0, std::nullopt), 0);
-  EXPECT_EQ(clampToRange(1e300, std::nullopt, std::nullopt), 1e300);
-  EXPECT_EQ(quantizeForStep(2.7, false, 1), 2);
-  EXPECT_EQ(quantizeForStep(-0.5, false, 1), -1);
-  EXPECT_EQ(quantizeForStep(2.7, true, 1), 2.7);
-  EXPECT_EQ(quantizeForStep(2.7, false, 0.01), 2.7);
-  // Rounding errors of summed steps do not cross a whole number; real fractions still floor.
-  double summed = 1;
-  for (int i = 0; i < 10; ++i) summed = draggedValue(summed, -1, kPlainDragFactor, false);
-  EXPECT_NE(summed, 4);
-  EXPECT_EQ(quantizeForStep(summed, false, 1), 4);
-  EXPECT_EQ(quantizeForStep(-2.0000000000000004, false, 1), -2);
-  EXPECT_EQ(quantizeForStep(3.999999, false, 1), 3);
-  EXPECT_EQ(quantizeForStep(1e15 - 0.5, false, 1), 1e15 - 1);
-}
+  EXPECT_TRUE(peakBarPositions({}).empty());
+  EXPECT_EQ(peakBarPositions({-6}).size(), 1u);
+  const auto bars = peakBarPositions({0, 20, -3});
+  ASSERT_EQ(bars.size(), 2u);
+  EXPECT_EQ(bars[0], 0.716);
+  EXPECT_EQ(bars[1], 1.0);  // +20 dB is past the top
 
-TEST(NumberTexts, FormatFixed2AndParseNumber) {
-  EXPECT_EQ(formatFixed2(3), "3.00");
-  EXPECT_EQ(formatFixed2(2.5), "2.50");
-  EXPECT_EQ(parseNumber("3.6"), 3.6);
-  EXPECT_EQ(parseNumber(" -2 "), -2);
-  EXPECT_EQ(parseNumber("+1e2"), 100);
-  EXPECT_EQ(parseNumber("abc"), std::nullopt);
-  EXPECT_EQ(parseNumber("3.5x"), std::nullopt);
-  EXPECT_EQ(parseNumber(""), std::nullopt);
-  EXPECT_EQ(parseNumber("nan"), std::nullopt);
-  EXPECT_EQ(parseNumber("1,5"), std::nullopt);
+  EXPECT_EQ(compactPeakOpacity({}), 0.5);  // no peaks count as 0 dB
+  EXPECT_EQ(compactPeakOpacity({kSilenceDb, kSilenceDb}), dbToFaderPosition(kSilenceDb));
+  EXPECT_NEAR(compactPeakOpacity({-30, -42}), dbToFaderPosition(-36), 1e-12);
+  EXPECT_EQ(faderDragPosition(0.716, -50), 0.816);
+  EXPECT_EQ(faderDragPosition(0.9, -100), 1.0);
+  EXPECT_EQ(faderWheelPosition(0, 5000), 0.0);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 #include "platform/pointer_lock/fake_pointer_lock.h"
 #include "ui_kit/drag_value_control.h"
-#include "ui_kit/kit1/widget_test_support.h"
-#include "ui_kit/kit2/events.h"
+#include "ui_kit/support/events.h"
+#include "ui_kit/support/widget_test_support.h"
 
 namespace vornakit::ui_kit {
 namespace {

@@ -1,7 +1,9 @@
 #pragma once
 // Helpers of the kit's widget tests: a fresh environment per test, synthetic hovering and clicking, and
-// the PNG output folder.
+// the PNG output folder, a text button.
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +13,8 @@
 #include <QScrollArea>
 #include <QWidget>
 
+#include "ui_kit/help_item.h"
+#include "ui_kit/icon_text_button.h"
 #include "ui_kit/ui_environment.h"
 
 namespace vornakit::ui_kit::testing {
@@ -71,6 +75,17 @@ inline QImage grabImage(QWidget* w) {
 inline int colorDistance(const QColor& a, const QColor& b) {
   return std::max(
       {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+
+// A text button with the given help and action.
+inline IconTextButton* textButton(UiEnvironment& env, const QString& text,
+                                  std::optional<HelpItem> help = std::nullopt,
+                                  std::function<void()> onPressed = {}) {
+  IconTextButtonConfig config;
+  config.text = text;
+  config.helpItem = std::move(help);
+  config.onPressed = std::move(onPressed);
+  return new IconTextButton(env, std::move(config));
 }
 
 }  // namespace vornakit::ui_kit::testing

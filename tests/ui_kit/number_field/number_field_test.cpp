@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "platform/pointer_lock/fake_pointer_lock.h"
-#include "ui_kit/kit2/events.h"
 #include "ui_kit/number_field.h"
+#include "ui_kit/support/events.h"
 #include "ui_kit/time_signature_field.h"
 #include "ui_kit/ui_environment.h"
 #include "ui_kit/value_fields.h"

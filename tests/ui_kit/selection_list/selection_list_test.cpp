@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "ui_kit/fading_label.h"
-#include "ui_kit/kit1/widget_test_support.h"
 #include "ui_kit/selection_list.h"
+#include "ui_kit/support/widget_test_support.h"
 
 namespace vornakit::ui_kit {
 namespace {

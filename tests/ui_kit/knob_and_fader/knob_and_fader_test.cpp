@@ -5,10 +5,10 @@
 #include "platform/pointer_lock/fake_pointer_lock.h"
 #include "ui_kit/db_curve.h"
 #include "ui_kit/db_fader.h"
-#include "ui_kit/kit1/widget_test_support.h"
-#include "ui_kit/kit2/events.h"
 #include "ui_kit/number_field.h"
 #include "ui_kit/rotary_knob.h"
+#include "ui_kit/support/events.h"
+#include "ui_kit/support/widget_test_support.h"
 #include "ui_kit/ui_environment.h"
 
 namespace vornakit::ui_kit {
