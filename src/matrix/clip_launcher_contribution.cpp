@@ -9,7 +9,7 @@
 #include "ui_kit/documentation_link.h"
 #include "ui_kit/help_hover.h"
 #include "ui_kit/icon_text_button.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/text_views.h"
 
 namespace vornakit::matrix {
 

@@ -21,8 +21,9 @@
 #include "ui_kit/help_attach.h"
 #include "ui_kit/message_panel.h"
 #include "ui_kit/pane_visibility.h"
-#include "ui_kit/shell_views.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/scroll_indicator.h"
+#include "ui_kit/position_strip.h"
+#include "ui_kit/text_views.h"
 #include "ui_kit/split_pane_state.h"
 #include "ui_kit/themed_surface.h"
 

@@ -10,7 +10,7 @@
 #include "matrix/page_layout_rules.h"
 #include "ui_kit/help_attach.h"
 #include "ui_kit/themed_surface.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/text_views.h"
 
 namespace vornakit::matrix {
 

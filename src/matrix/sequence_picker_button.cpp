@@ -1,7 +1,7 @@
 #include "matrix/sequence_picker_button.h"
 
 #include "host_api/matrix_state.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/themed_dialog.h"
 
 namespace vornakit::matrix {
 

@@ -7,7 +7,8 @@
 #include "host_api/matrix_grid.h"
 #include "host_api/track_state_registry.h"
 #include "platform/error_sink.h"
-#include "ui_kit/settings_rows.h"
+#include "ui_kit/text_entry_dialog.h"
+#include "ui_kit/themed_dialog.h"
 
 namespace vornakit::matrix {
 namespace {

@@ -22,7 +22,7 @@
 #include "platform/future.h"
 #include "platform/providers.h"
 #include "ui_kit/help_item.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/themed_dialog.h"
 #include "ui_kit/ui_environment.h"
 
 namespace generated {

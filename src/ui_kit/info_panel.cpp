@@ -10,11 +10,12 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "ui_kit/feature_status_badge.h"
 #include "ui_kit/help_attach.h"
 #include "ui_kit/markdown_text.h"
 #include "ui_kit/property_rows.h"
-#include "ui_kit/small_views.h"
 #include "ui_kit/styling.h"
+#include "ui_kit/text_views.h"
 #include "ui_kit/ui_environment.h"
 
 namespace vornakit::ui_kit {

@@ -10,9 +10,11 @@
 
 #include "ui_kit/help_attach.h"
 #include "ui_kit/markdown_text.h"
-#include "ui_kit/small_views.h"
 #include "ui_kit/styling.h"
+#include "ui_kit/text_views.h"
+#include "ui_kit/themed_dialog.h"
 #include "ui_kit/ui_environment.h"
+#include "ui_kit/update_notice.h"
 
 namespace vornakit::ui_kit {
 

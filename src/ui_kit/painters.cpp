@@ -299,4 +299,10 @@ void paintTextOnArc(QPainter& painter, const TextOnArcConfig& config, QSizeF siz
   painter.restore();
 }
 
+void paintIcon(QPainter& painter, const QFont& iconFont, Icon icon, const QRectF& rect, const QColor& color) {
+  painter.setFont(iconFont);
+  painter.setPen(color);
+  painter.drawText(rect, Qt::AlignCenter, iconText(icon));
+}
+
 }  // namespace vornakit::ui_kit

@@ -17,6 +17,8 @@
 #include <QSizeF>
 #include <QWidget>
 
+#include "ui_kit/icons.h"
+
 namespace vornakit::ui_kit {
 
 // Per frame and channel an upper and a lower value in -1 ... 1: channel k of frame f lies at
@@ -159,5 +161,8 @@ class PainterView : public QWidget {
   Config config_;
   Paint paint_;
 };
+
+// A glyph of the icon table centred in `rect`, in the given icon font and colour.
+void paintIcon(QPainter& painter, const QFont& iconFont, Icon icon, const QRectF& rect, const QColor& color);
 
 }  // namespace vornakit::ui_kit

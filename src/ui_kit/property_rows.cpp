@@ -15,11 +15,11 @@
 #include <QVBoxLayout>
 
 #include "ui_kit/fading_label.h"
+#include "ui_kit/feature_status_badge.h"
 #include "ui_kit/help_hover.h"
 #include "ui_kit/icon_text_button.h"
 #include "ui_kit/plain_labels.h"
 #include "ui_kit/selection_list.h"
-#include "ui_kit/small_views.h"
 #include "ui_kit/styling.h"
 
 namespace vornakit::ui_kit {

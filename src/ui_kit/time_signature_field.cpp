@@ -7,7 +7,7 @@
 #include "ui_kit/drag_value_math.h"
 #include "ui_kit/help_item.h"
 #include "ui_kit/number_field.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/text_views.h"
 #include "ui_kit/ui_environment.h"
 
 namespace vornakit::ui_kit {

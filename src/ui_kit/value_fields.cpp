@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui_kit/small_views.h"
+#include "ui_kit/text_views.h"
 #include "ui_kit/ui_environment.h"
 
 namespace vornakit::ui_kit {

@@ -8,6 +8,8 @@ vornakit_test(model_documents_test
     ${CMAKE_CURRENT_LIST_DIR}/documents/differential_read_test.cpp
   LIBS vornakit_model GTest::gtest_main)
 if(TARGET model_documents_test)
+  # Each source pays the JSON and document headers again: merged in pairs they pay it half as often.
+  vornakit_merge_units(model_documents_test 2)
   target_compile_definitions(model_documents_test PRIVATE
     VORNAKIT_FUZZ_CORPUS="${PROJECT_SOURCE_DIR}/fuzz/corpus")
 endif()

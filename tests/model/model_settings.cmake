@@ -10,3 +10,5 @@ vornakit_test(model_settings_test
     ${CMAKE_CURRENT_LIST_DIR}/settings/info_events_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/settings/notification_test.cpp
   LIBS vornakit_model GTest::gtest_main)
+# Merged units: each source pays the JSON and document headers again.
+vornakit_merge_units(model_settings_test 4)

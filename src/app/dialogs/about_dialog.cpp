@@ -13,7 +13,7 @@
 #include "app/dialogs/licence_text.h"
 #include "ui_kit/logos.h"
 #include "ui_kit/plain_labels.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/themed_dialog.h"
 #include "ui_kit/ui_environment.h"
 
 // The resource lives in this library; a static library needs it registered by name.

@@ -30,10 +30,10 @@
 #include "matrix/matrix_page.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/info_panel.h"
-#include "ui_kit/small_views.h"
 #include "ui_kit/split_pane_state.h"
 #include "ui_kit/styling.h"
 #include "ui_kit/styling_views.h"
+#include "ui_kit/themed_dialog.h"
 
 namespace vornakit::app {
 

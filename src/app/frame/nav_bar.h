@@ -10,7 +10,7 @@
 
 #include "app/pages/routes.h"
 #include "platform/state_container.h"
-#include "ui_kit/shell_views.h"
+#include "ui_kit/nav_rail_button.h"
 #include "ui_kit/state_watcher.h"
 #include "ui_kit/ui_environment.h"
 

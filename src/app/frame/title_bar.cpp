@@ -16,15 +16,16 @@
 #include "host_api/service_providers.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/blinking_icon.h"
+#include "ui_kit/child_wrappers.h"
 #include "ui_kit/help_hover.h"
 #include "ui_kit/icon_text_button.h"
 #include "ui_kit/logos.h"
 #include "ui_kit/markdown_text.h"
 #include "ui_kit/plain_labels.h"
 #include "ui_kit/screen_area_view.h"
-#include "ui_kit/shell_views.h"
-#include "ui_kit/small_views.h"
 #include "ui_kit/tappable_widget.h"
+#include "ui_kit/text_views.h"
+#include "ui_kit/title_bar_view.h"
 #include "ui_kit/toolbar_toggle.h"
 
 namespace vornakit::app {

@@ -8,8 +8,8 @@
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
 #include "matrix/clip_launcher_contribution.h"
-#include "ui_kit/shell_views.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/status_panel.h"
+#include "ui_kit/themed_dialog.h"
 
 namespace vornakit::app {
 

@@ -14,11 +14,12 @@
 #include "platform/router.h"
 #include "ui_kit/help_attach.h"
 #include "ui_kit/icons.h"
+#include "ui_kit/id_badge.h"
 #include "ui_kit/logos.h"
 #include "ui_kit/message_panel.h"
+#include "ui_kit/module_card.h"
 #include "ui_kit/selection_list.h"
-#include "ui_kit/shell_views.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/themed_dialog.h"
 
 namespace vornakit::app {
 

@@ -16,7 +16,7 @@
 #include "model/engine_settings.h"
 #include "platform/state_container.h"
 #include "ui_kit/help_item.h"
-#include "ui_kit/settings_rows.h"
+#include "ui_kit/settings_row.h"
 
 namespace vornakit::app {
 

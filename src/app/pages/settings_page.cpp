@@ -15,11 +15,13 @@
 #include "model/json_io.h"
 #include "platform/error_sink.h"
 #include "ui_kit/app_settings_state.h"
+#include "ui_kit/palette_picker.h"
 #include "ui_kit/rotary_knob.h"
-#include "ui_kit/settings_rows.h"
-#include "ui_kit/shell_views.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/settings_row.h"
+#include "ui_kit/settings_sections.h"
 #include "ui_kit/styling.h"
+#include "ui_kit/text_views.h"
+#include "ui_kit/themed_dialog.h"
 #include "ui_kit/value_fields.h"
 
 namespace vornakit::app {

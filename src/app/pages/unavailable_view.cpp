@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ui_kit/small_views.h"
+#include "ui_kit/text_views.h"
 
 namespace vornakit::app {
 

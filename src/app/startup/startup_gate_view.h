@@ -12,7 +12,7 @@
 #include "host_api/host_startup_gate.h"
 #include "platform/providers.h"
 #include "platform/subscription.h"
-#include "ui_kit/shell_views.h"
+#include "ui_kit/status_panel.h"
 #include "ui_kit/ui_environment.h"
 
 class QStackedLayout;

@@ -3,6 +3,7 @@
 // live as long as the gate.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -16,8 +17,8 @@
 #include "host_api/connection_providers.h"
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
-#include "ui_kit/shell_views.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/status_panel.h"
+#include "ui_kit/themed_dialog.h"
 #include "ui_kit/title_bar_contribution.h"
 
 namespace vornakit::app::testing {

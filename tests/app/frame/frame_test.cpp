@@ -37,10 +37,10 @@
 #include "ui_kit/fading_label.h"
 #include "ui_kit/help_hover.h"
 #include "ui_kit/icon_text_button.h"
+#include "ui_kit/module_card.h"
 #include "ui_kit/screen_area_view.h"
 #include "ui_kit/selection_list.h"
-#include "ui_kit/shell_views.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/themed_dialog.h"
 
 namespace vornakit::app {
 namespace {

@@ -15,7 +15,7 @@
 #include "ui_kit/documentation_link.h"
 #include "ui_kit/help_hover.h"
 #include "ui_kit/screen_area_view.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/themed_dialog.h"
 
 namespace vornakit::app {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "app/support/frame_fixture.h"
 #include "platform/router.h"
-#include "ui_kit/shell_views.h"
+#include "ui_kit/module_card.h"
 
 namespace vornakit::app {
 namespace {

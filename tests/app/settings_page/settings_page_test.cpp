@@ -19,11 +19,12 @@
 #include "ui_kit/fading_label.h"
 #include "ui_kit/help_hover.h"
 #include "ui_kit/number_field.h"
+#include "ui_kit/palette_picker.h"
 #include "ui_kit/property_rows.h"
 #include "ui_kit/rotary_knob.h"
-#include "ui_kit/settings_rows.h"
-#include "ui_kit/shell_views.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/settings_row.h"
+#include "ui_kit/switch_control.h"
+#include "ui_kit/themed_dialog.h"
 
 namespace vornakit::app::testing {
 namespace {

@@ -22,8 +22,8 @@
 #include "support/contrast_check.h"
 #include "ui_kit/help_hover.h"
 #include "ui_kit/info_panel.h"
-#include "ui_kit/small_views.h"
 #include "ui_kit/styling.h"
+#include "ui_kit/themed_dialog.h"
 
 namespace vornakit::app {
 namespace {

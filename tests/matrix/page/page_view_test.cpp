@@ -25,7 +25,7 @@
 #include "support/test_host.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/icon_text_button.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/position_strip.h"
 #include "ui_kit/split_pane_state.h"
 
 namespace vornakit::matrix {

@@ -6,7 +6,7 @@
 
 #include "host_api/matrix_state.h"
 #include "matrix/sequence_picker_button.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/themed_dialog.h"
 
 namespace vornakit::matrix::testing {
 namespace {

@@ -16,7 +16,7 @@
 #include "host_api/service_providers.h"
 #include "matrix/slot_menu.h"
 #include "support/embedded_test_host.h"
-#include "ui_kit/settings_rows.h"
+#include "ui_kit/text_entry_dialog.h"
 
 namespace vornakit::matrix::testing {
 namespace {

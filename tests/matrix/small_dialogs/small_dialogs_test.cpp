@@ -1,6 +1,7 @@
 // The rename, import and arrangement dialogs: what they show, the one command each sends with the
 // entered value, and nothing at all when the user cancels.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,8 +20,8 @@
 #include "support/demo_host.h"
 #include "support/embedded_test_host.h"
 #include "ui_kit/icon_text_button.h"
-#include "ui_kit/settings_rows.h"
-#include "ui_kit/small_views.h"
+#include "ui_kit/text_entry_dialog.h"
+#include "ui_kit/themed_dialog.h"
 
 namespace vornakit::matrix::testing {
 namespace {

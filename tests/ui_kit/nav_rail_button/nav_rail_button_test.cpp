@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "ui_kit/shell_views.h"
+#include "ui_kit/nav_rail_button.h"
 #include "ui_kit/ui_environment.h"
 
 namespace vornakit::ui_kit {

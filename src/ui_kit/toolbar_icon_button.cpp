@@ -1,0 +1,54 @@
+#include "ui_kit/toolbar_icon_button.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "ui_kit/help_hover.h"
+#include "ui_kit/painters.h"
+#include "ui_kit/ui_environment.h"
+
+namespace vornakit::ui_kit {
+
+ToolbarIconButton::ToolbarIconButton(UiEnvironment& env, Config config, QWidget* parent)
+    : TappableWidget(config.onPressed, parent), env_(env), config_(std::move(config)) {
+  setCursor(Qt::PointingHandCursor);
+  HelpHover::attach(env_, this, config_.helpItem);
+}
+
+Icon ToolbarIconButton::shownIcon() const {
+  return config_.selected && config_.selectedIcon ? *config_.selectedIcon : config_.icon;
+}
+
+QColor ToolbarIconButton::iconColor() const {
+  const Theme& theme = env_.currentTheme();
+  if (!config_.enabled) return theme.disabled;
+  if (config_.selected) return theme.colors.primary;
+  return isHovered() ? theme.colors.primary : theme.colors.onSurface;
+}
+
+QSize ToolbarIconButton::sizeHint() const {
+  const int side = static_cast<int>(std::lround(env_.scaled(32)));
+  return {side, side};
+}
+
+void ToolbarIconButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  paintIcon(painter, env_.iconFont(env_.scaled(20)), shownIcon(), rect(), iconColor());
+}
+
+void ToolbarIconButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton && config_.onSecondary &&
+      rect().contains(event->position().toPoint())) {
+    config_.onSecondary();
+    return;
+  }
+  TappableWidget::mouseReleaseEvent(event);
+}
+
+void ToolbarIconButton::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && config_.enabled && config_.onPressed) config_.onPressed();
+}
+
+}  // namespace vornakit::ui_kit
