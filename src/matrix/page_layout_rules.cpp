@@ -54,6 +54,13 @@ std::optional<ColumnMove> columnMoveForDrop(std::int64_t from, std::int64_t to) 
   return ColumnMove{from / 2, to / 2};
 }
 
+UnitFrameSides unitFrameSides(const model::ControlUnit& unit, std::int64_t column, std::int64_t row) {
+  if (!model::covers(unit, column, row)) return {};
+  // Covered: the differences below lie in [0, count), so nothing overflows.
+  const std::int64_t dc = column - unit.topLeftCorner.columnIndex, dr = row - unit.topLeftCorner.rowIndex;
+  return {.top = dr == 0, .right = dc == unit.columnCount - 1, .bottom = dr == unit.rowCount - 1, .left = dc == 0};
+}
+
 std::vector<std::size_t> unitsCoveringCell(const std::vector<model::ControlUnit>& units, std::int64_t column,
                                            std::int64_t row) {
   std::vector<std::size_t> out;

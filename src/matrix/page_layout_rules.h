@@ -45,6 +45,13 @@ struct ColumnMove {
 // What dropping entry `from` at entry `to` moves: none for a separator or an adjacent drop.
 std::optional<ColumnMove> columnMoveForDrop(std::int64_t from, std::int64_t to);
 
+// The sides of a covered cell that lie on the edge of the unit's rectangle.
+struct UnitFrameSides {
+  bool top = false, right = false, bottom = false, left = false;
+  friend bool operator==(const UnitFrameSides&, const UnitFrameSides&) = default;
+};
+UnitFrameSides unitFrameSides(const model::ControlUnit& unit, std::int64_t column, std::int64_t row);
+
 // Indexes (into `units`) of the control units whose rectangle covers the cell, in list order.
 std::vector<std::size_t> unitsCoveringCell(const std::vector<model::ControlUnit>& units, std::int64_t column,
                                            std::int64_t row);

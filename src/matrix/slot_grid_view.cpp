@@ -21,8 +21,10 @@
 #include "host_api/track_state_registry.h"
 #include "matrix/cell_trigger_style.h"
 #include "matrix/drag_payloads.h"
+#include "matrix/page_layout_rules.h"
 #include "matrix/slot_cell_model.h"
 #include "matrix/slot_colors.h"
+#include "ui_kit/app_settings_state.h"
 #include "ui_kit/blink_clock.h"
 #include "ui_kit/blinking_icon.h"
 #include "ui_kit/cell_frame.h"
@@ -179,6 +181,8 @@ struct SlotGridView::PageState {
   double tempo;
   std::int64_t denominator;
   std::shared_ptr<host_api::TrackStateRegistry> registry;
+  // The control units whose frames the cells show; empty while the settings hide them.
+  std::vector<model::ControlUnit> units;
 };
 
 struct SlotGridView::ColumnWatch {
@@ -204,6 +208,8 @@ SlotGridView::SlotGridView(platform::ProviderContainer& container, ui_kit::UiEnv
   stateWatches_.push_back(container_.listen(host_api::learnTargetProvider, repaintAll));
   stateWatches_.push_back(container_.listen(host_api::matrixSettingsProvider, repaintAll));
   stateWatches_.push_back(container_.listen(host_api::matrixTempoProvider, repaintAll));
+  stateWatches_.push_back(container_.listen(host_api::controlUnitConfigProvider, repaintAll));
+  stateWatches_.push_back(container_.listen(ui_kit::settingsStateProvider, repaintAll));
   stateWatches_.push_back(container_.listen(host_api::matrixRuntimeStateProvider, repaintAll));
   stateWatches_.push_back(container_.listen(host_api::trackStateRegistryProvider, [this](const auto&) {
     // Another registry: the columns' track colours and arm states are new values to watch.
@@ -477,7 +483,10 @@ SlotGridView::PageState SlotGridView::pageState() const {
                    container_.read(host_api::learnTargetProvider),
                    container_.read(host_api::matrixTempoProvider),
                    runtime.timeSignature.denominator(),
-                   container_.read(host_api::trackStateRegistryProvider)};
+                   container_.read(host_api::trackStateRegistryProvider),
+                   container_.read(ui_kit::settingsStateProvider).rondelay.showControlUnits
+                       ? container_.read(host_api::controlUnitConfigProvider).controlUnits
+                       : std::vector<model::ControlUnit>{}};
 }
 
 SlotGridView::CellLook SlotGridView::lookOf(const SlotEntry& slot, const ColumnEntry& column) const {
@@ -542,10 +551,32 @@ void SlotGridView::paintCells(QPainter& painter, const QRegion& region) {
         const SlotEntry* slot = host_api::slotAtAddress(*grid_, {c, r});
         if (!slot) continue;
         paintCell(painter, rect, lookOf(*slot, *column, page));
+        for (const auto index : unitsCoveringCell(page.units, c, r)) {
+          paintUnitFrame(painter, rect, page.units[index], c, r, page.matrixSettings.colorPalette);
+        }
       }
     }
   }
   painter.restore();
+}
+
+void SlotGridView::paintUnitFrame(QPainter& painter, const QRectF& cell, const model::ControlUnit& unit,
+                                  std::int64_t column, std::int64_t row,
+                                  const model::ColorPalette& palette) const {
+  const auto& theme = env_.currentTheme();
+  const QColor color = (unit.paletteColor ? paletteColor(palette, *unit.paletteColor) : std::nullopt)
+                           .value_or(theme.colors.primary);
+  painter.fillRect(cell, ui_kit::withOpacity(color, 0.1));
+  // The border lies on the unit's outer edges and reaches over the gaps, so the cells of one unit
+  // show one framed area.
+  const UnitFrameSides sides = unitFrameSides(unit, column, row);
+  const double width = 3 * env_.uiSettings().globalSizeFactor;
+  const QRectF frame = cell.adjusted(sides.left ? -0.5 : 0, sides.top ? -0.5 : 0, 1, 1);
+  const QColor line = ui_kit::withOpacity(color, 0.5);
+  if (sides.top) painter.fillRect(QRectF(frame.left(), frame.top(), frame.width(), width), line);
+  if (sides.bottom) painter.fillRect(QRectF(frame.left(), frame.bottom() - width, frame.width(), width), line);
+  if (sides.left) painter.fillRect(QRectF(frame.left(), frame.top(), width, frame.height()), line);
+  if (sides.right) painter.fillRect(QRectF(frame.right() - width, frame.top(), width, frame.height()), line);
 }
 
 void SlotGridView::paintGaps(QPainter& painter, const QRect& region, const VisibleRange& range) const {

@@ -126,6 +126,8 @@ class SlotGridView : public QAbstractScrollArea {
                   const PageState& page) const;
   void paintCell(QPainter& painter, const QRectF& rect, const CellLook& look) const;
   void paintGaps(QPainter& painter, const QRect& region, const VisibleRange& range) const;
+  void paintUnitFrame(QPainter& painter, const QRectF& cell, const model::ControlUnit& unit, std::int64_t column,
+                      std::int64_t row, const model::ColorPalette& palette) const;
   std::optional<bool> recordArmed(const host_api::ColumnEntry& column, const PageState& page) const;
   std::optional<QColor> columnColor(const host_api::ColumnEntry& column, const PageState& page) const;
 

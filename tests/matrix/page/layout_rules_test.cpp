@@ -90,6 +90,34 @@ TEST(PageLayoutRules, AControlUnitCoversOnlyTheCellsOfItsRectangle) {
   EXPECT_TRUE(unitsCoveringCell(units, -1, -1).empty());
 }
 
+TEST(PageLayoutRules, AUnitFrameHasItsBorderOnTheEdgesOfItsRectangle) {
+  model::ControlUnit square;
+  square.topLeftCorner = {1, 1};
+  square.columnCount = 2;
+  square.rowCount = 2;
+  model::ControlUnit single;
+  single.topLeftCorner = {0, 5};
+  single.columnCount = 1;
+  single.rowCount = 1;
+  struct Case {
+    const model::ControlUnit& unit;
+    int column, row;
+    UnitFrameSides sides;
+  };
+  const Case cases[] = {
+      {square, 1, 1, {.top = true, .left = true}},
+      {square, 2, 1, {.top = true, .right = true}},
+      {square, 1, 2, {.bottom = true, .left = true}},
+      {square, 2, 2, {.right = true, .bottom = true}},
+      {square, 3, 3, {}},  // not covered
+      {single, 0, 5, {.top = true, .right = true, .bottom = true, .left = true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.column << "," << c.row);
+    EXPECT_EQ(unitFrameSides(c.unit, c.column, c.row), c.sides);
+  }
+}
+
 TEST(PageLayoutRules, HeaderBoxAndPositionStrip) {
   EXPECT_DOUBLE_EQ(headerBoxHeight(true, 1.5), 90);
   EXPECT_DOUBLE_EQ(headerBoxHeight(false, 1.5), 75);

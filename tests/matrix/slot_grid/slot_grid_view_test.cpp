@@ -12,8 +12,10 @@
 #include <cmath>
 
 #include "grid_fixture.h"
+#include "host_api/matrix_state.h"
 #include "host_api/track_state_registry.h"
 #include "matrix/slot_colors.h"
+#include "ui_kit/app_settings_state.h"
 #include "ui_kit/styling.h"
 
 namespace vornakit::matrix {
@@ -146,6 +148,38 @@ TEST(SlotGridWatching, ATrackColourRepaintsItsColumnInTheNewColour) {
       cellTintColor(QColor(0, 0xC0, 0), settings.colorIntensity, h.env().currentTheme().isDark());
   const QPointF inBody(column.right() - 4, column.top() + 4);
   EXPECT_LT(ui_kit::colorDifference(image.pixelColor(inBody.toPoint()), expected), 3);
+}
+
+TEST(SlotGridUnits, ACoveredCellShowsItsUnitsFrameWhileTheSettingsShowUnits) {
+  GridHarness h(Transport::embedded);
+  model::ControlUnit unit;
+  unit.topLeftCorner = {0, 0};
+  unit.columnCount = 1;
+  unit.rowCount = 1;
+  auto settings = h.container().read(host_api::matrixSettingsProvider);
+  settings.colorPalette.entries = {{{255, 0, 0}}};
+  h.container().set(host_api::matrixSettingsProvider, settings);
+  unit.paletteColor = 0;
+  h.container().set(host_api::controlUnitConfigProvider, model::ControlUnitConfig{{unit}});
+  auto paint = [&] {
+    QImage image(h.view().viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    h.view().paintCells(painter, image.rect());
+    return image;
+  };
+  // The top edge of the covered cell carries the border; the next cell's does not.
+  const QRectF covered = h.view().cellRect({0, 0}), next = h.view().cellRect({1, 0});
+  const QPoint onBorder(static_cast<int>(covered.center().x()), static_cast<int>(covered.top()) + 1);
+  const QPoint onNext(static_cast<int>(next.center().x()), static_cast<int>(next.top()) + 1);
+  const QImage shown = paint();
+  EXPECT_GT(shown.pixelColor(onBorder).red() - shown.pixelColor(onBorder).green(), 40);
+  EXPECT_LT(std::abs(shown.pixelColor(onNext).red() - shown.pixelColor(onNext).green()), 40);
+
+  auto appSettings = h.container().read(ui_kit::settingsStateProvider);
+  appSettings.rondelay.showControlUnits = false;
+  h.container().set(ui_kit::settingsStateProvider, appSettings);
+  const QImage hidden = paint();
+  EXPECT_NE(hidden.pixelColor(onBorder), shown.pixelColor(onBorder));
 }
 
 QString hoveredPath(GridHarness& h) {
