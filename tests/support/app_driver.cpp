@@ -1,5 +1,7 @@
 #include "support/app_driver.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -92,6 +94,19 @@ bool AppDriver::waitForWindow(std::chrono::milliseconds timeout) {
   return true;
 }
 
+bool AppDriver::waitForOtherWindow(std::chrono::milliseconds timeout) const {
+  const QString pid = QString::number(process_->processId());
+  return pollUntil(
+      [&] {
+        const auto ids =
+            xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid})
+                .split('\n', Qt::SkipEmptyParts);
+        return std::any_of(ids.begin(), ids.end(),
+                           [&](const QString& id) { return id.trimmed() != window_; });
+      },
+      timeout);
+}
+
 QSize AppDriver::windowSize() const {
   if (window_.isEmpty()) return {};
   const QString shell = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window_});
@@ -110,11 +125,47 @@ void AppDriver::pressKey(const QString& keyName) {
   xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keyName});
 }
 
-void AppDriver::click(QPoint position) {
+void AppDriver::click(QPoint position, int button) {
   if (window_.isEmpty()) throw std::logic_error("click before waitForWindow");
   xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window_, QStringLiteral("--sync"),
            QString::number(position.x()), QString::number(position.y()), QStringLiteral("click"),
+           QString::number(button)});
+}
+
+void AppDriver::doubleClick(QPoint position) {
+  if (window_.isEmpty()) throw std::logic_error("doubleClick before waitForWindow");
+  xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window_, QStringLiteral("--sync"),
+           QString::number(position.x()), QString::number(position.y()), QStringLiteral("click"),
+           QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("60"),
            QStringLiteral("1")});
+}
+
+void AppDriver::drag(QPoint from, QPoint to, const QString& heldKey) {
+  if (window_.isEmpty()) throw std::logic_error("drag before waitForWindow");
+  const auto moveTo = [&](QPoint at) {
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window_, QStringLiteral("--sync"),
+             QString::number(at.x()), QString::number(at.y())});
+  };
+  if (!heldKey.isEmpty()) xdotool({QStringLiteral("keydown"), heldKey});
+  moveTo(from);
+  xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+  constexpr int kSteps = 12;
+  for (int i = 1; i <= kSteps; ++i) {
+    moveTo(from + (to - from) * i / kSteps);
+    // Each step its own event turn: the drag starts past the drag distance and follows the pointer.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+  // Wiggle on the target: the drop site answers the last move before the release.
+  moveTo(to + QPoint(1, 0));
+  moveTo(to);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+  if (!heldKey.isEmpty()) xdotool({QStringLiteral("keyup"), heldKey});
+}
+
+void AppDriver::typeKeys(const QStringList& keyNames) {
+  if (keyNames.isEmpty()) return;
+  xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + keyNames);
 }
 
 int AppDriver::terminate() {
