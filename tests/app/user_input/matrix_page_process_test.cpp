@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/user_input/frame_replica.h"
+#include "app/user_input/gesture_matrix.h"
 #include "generated/commands.pb.h"
 #include "generated/matrix_updates.pb.h"
 #include "generated/queries.pb.h"
@@ -32,46 +33,6 @@ using test::AppDriver;
 using test::TestHost;
 
 constexpr const char* kPage = "/instance/1/rondelay";
-
-// `columns` columns ("col-0"...) and four rows.
-model::Matrix matrixOf(int columns) {
-  model::Matrix matrix;
-  matrix.columns.emplace();
-  for (int c = 0; c < columns; ++c) {
-    model::Column column;
-    column.id = "col-" + std::to_string(c);
-    column.name = "Column " + std::to_string(c + 1);
-    matrix.columns->push_back(column);
-  }
-  matrix.rows.emplace(4, model::Row{});
-  for (int r = 0; r < 4; ++r) (*matrix.rows)[r].id = "row-" + std::to_string(r);
-  return matrix;
-}
-
-model::Slot slotWith(std::int64_t row, std::string clipId, bool midi) {
-  model::Clip clip;
-  clip.id = clipId;
-  clip.name = clipId;
-  if (midi)
-    clip.source.variant = model::Source::MidiChunk{{"<SOURCE MIDI>"}, {}};
-  else
-    clip.source.variant = model::Source::File{{"/audio/" + clipId + ".wav"}, {}};
-  model::Slot slot;
-  slot.id = "slot-" + clipId;
-  slot.row = row;
-  slot.clips = std::vector<model::Clip>{clip};
-  return slot;
-}
-
-// Four columns: 0 holds audio "bass" (row 0), audio "loop" (row 1, playing once the test says so)
-// and MIDI "keys" (row 2); 1 is empty; 2 holds audio "drums" (row 0); 3 is empty.
-model::Matrix gestureMatrix() {
-  model::Matrix matrix = matrixOf(4);
-  (*matrix.columns)[0].slots = std::vector<model::Slot>{
-      slotWith(0, "bass", false), slotWith(1, "loop", false), slotWith(2, "keys", true)};
-  (*matrix.columns)[2].slots = std::vector<model::Slot>{slotWith(0, "drums", false)};
-  return matrix;
-}
 
 // The instance has `matrix`.
 void withMatrix(TestHost& host, const model::Matrix& matrix) {
