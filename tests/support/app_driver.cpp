@@ -1,7 +1,5 @@
 #include "support/app_driver.h"
 
-#include <algorithm>
-
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -94,17 +92,24 @@ bool AppDriver::waitForWindow(std::chrono::milliseconds timeout) {
   return true;
 }
 
+QStringList AppDriver::otherWindows() const {
+  QStringList out;
+  for (const QString& id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--pid"), QString::number(process_->processId())})
+                               .split('\n', Qt::SkipEmptyParts)) {
+    if (id.trimmed() != window_) out << id.trimmed();
+  }
+  return out;
+}
+
 bool AppDriver::waitForOtherWindow(std::chrono::milliseconds timeout) const {
-  const QString pid = QString::number(process_->processId());
-  return pollUntil(
-      [&] {
-        const auto ids =
-            xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid})
-                .split('\n', Qt::SkipEmptyParts);
-        return std::any_of(ids.begin(), ids.end(),
-                           [&](const QString& id) { return id.trimmed() != window_; });
-      },
-      timeout);
+  return pollUntil([&] { return !otherWindows().isEmpty(); }, timeout);
+}
+
+QStringList AppDriver::otherWindowTitles() const {
+  QStringList out;
+  for (const QString& id : otherWindows()) out << xdotool({QStringLiteral("getwindowname"), id}).trimmed();
+  return out;
 }
 
 QSize AppDriver::windowSize() const {

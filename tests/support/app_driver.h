@@ -43,6 +43,8 @@ class AppDriver {
   bool waitForWindow(std::chrono::milliseconds timeout = kAppWait);
   // Waits until a visible window of the app other than that one shows (a menu, a dialog).
   bool waitForOtherWindow(std::chrono::milliseconds timeout = kAppWait) const;
+  // The titles of the app's visible windows other than that one.
+  QStringList otherWindowTitles() const;
   // The size of that window (its content: the window has no system frame).
   QSize windowSize() const;
 
@@ -67,6 +69,7 @@ class AppDriver {
 
  private:
   QString xdotool(const QStringList& arguments) const;
+  QStringList otherWindows() const;
 
   QTemporaryDir dataHome_;
   std::unique_ptr<QProcess> process_;

@@ -15,6 +15,7 @@
 #include "matrix/reorderable_row.h"
 #include "matrix/slot_grid_view.h"
 #include "matrix/slot_menu.h"
+#include "matrix/small_dialogs.h"
 #include "model/json_io.h"
 #include "model/matrix.h"
 #include "platform/state_container.h"
@@ -275,9 +276,12 @@ TEST(MatrixGesturesProcess, SlotMenuEntriesSendTheirCommands) {
     page.app->typeKeys(menuKeysFor(QString::fromUtf8(c.entry)));
     EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{c.command}) << c.entry;
   }
-  // The file chooser opens; cancelling it imports nothing.
-  ASSERT_TRUE(page.app->waitForOtherWindow());
+  // The file chooser opens with the host's answer; cancelling it imports nothing.
+  const QStringList chooser{QString::fromUtf8(matrix::kImportFilesTitle)};
+  EXPECT_TRUE(test::pollUntil([&] { return page.app->otherWindowTitles() == chooser; }))
+      << page.app->otherWindowTitles().join(',').toStdString();
   page.app->typeKeys({QStringLiteral("Escape")});
+  EXPECT_TRUE(test::pollUntil([&] { return page.app->otherWindowTitles().isEmpty(); }));
   EXPECT_EQ(page.takeCommands(0), std::vector<std::string>{});
   EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
 }
