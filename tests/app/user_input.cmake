@@ -6,6 +6,8 @@ vornakit_test(app_user_input_process_test QT XVFB
     ${CMAKE_CURRENT_LIST_DIR}/user_input/main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/user_input/frame_replica.h
     ${CMAKE_CURRENT_LIST_DIR}/user_input/frame_replica.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/gesture_matrix.h
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/gesture_matrix.cpp
     ${CMAKE_CURRENT_LIST_DIR}/user_input/clip_launcher_process_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/user_input/matrix_page_process_test.cpp
   LIBS vornakit_app vornakit_test_support vornakit_app_driver Qt6::Widgets Qt6::Test)
@@ -14,5 +16,16 @@ add_dependencies(app_user_input_process_test vornakit-app)
 
 # One scenario per executable: the app-wide container and the application object exist once.
 vornakit_test(app_user_input_embedded_test
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/user_input/clip_launcher_embedded_test.cpp
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/embedded_host_script.h
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/embedded_host_script.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/clip_launcher_embedded_test.cpp
+  LIBS vornakit_app vornakit_test_support Qt6::Test GTest::gtest_main)
+vornakit_test(app_user_input_matrix_embedded_test
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/embedded_host_script.h
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/embedded_host_script.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/gesture_matrix.h
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/gesture_matrix.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/matrix_gestures_embedded_test.cpp
   LIBS vornakit_app vornakit_test_support Qt6::Test GTest::gtest_main)

@@ -92,6 +92,26 @@ bool AppDriver::waitForWindow(std::chrono::milliseconds timeout) {
   return true;
 }
 
+QStringList AppDriver::otherWindows() const {
+  QStringList out;
+  for (const QString& id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--pid"), QString::number(process_->processId())})
+                               .split('\n', Qt::SkipEmptyParts)) {
+    if (id.trimmed() != window_) out << id.trimmed();
+  }
+  return out;
+}
+
+bool AppDriver::waitForOtherWindow(std::chrono::milliseconds timeout) const {
+  return pollUntil([&] { return !otherWindows().isEmpty(); }, timeout);
+}
+
+QStringList AppDriver::otherWindowTitles() const {
+  QStringList out;
+  for (const QString& id : otherWindows()) out << xdotool({QStringLiteral("getwindowname"), id}).trimmed();
+  return out;
+}
+
 QSize AppDriver::windowSize() const {
   if (window_.isEmpty()) return {};
   const QString shell = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window_});
@@ -110,11 +130,47 @@ void AppDriver::pressKey(const QString& keyName) {
   xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keyName});
 }
 
-void AppDriver::click(QPoint position) {
+void AppDriver::click(QPoint position, int button) {
   if (window_.isEmpty()) throw std::logic_error("click before waitForWindow");
   xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window_, QStringLiteral("--sync"),
            QString::number(position.x()), QString::number(position.y()), QStringLiteral("click"),
+           QString::number(button)});
+}
+
+void AppDriver::doubleClick(QPoint position) {
+  if (window_.isEmpty()) throw std::logic_error("doubleClick before waitForWindow");
+  xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window_, QStringLiteral("--sync"),
+           QString::number(position.x()), QString::number(position.y()), QStringLiteral("click"),
+           QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("60"),
            QStringLiteral("1")});
+}
+
+void AppDriver::drag(QPoint from, QPoint to, const QString& heldKey) {
+  if (window_.isEmpty()) throw std::logic_error("drag before waitForWindow");
+  const auto moveTo = [&](QPoint at) {
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window_, QStringLiteral("--sync"),
+             QString::number(at.x()), QString::number(at.y())});
+  };
+  if (!heldKey.isEmpty()) xdotool({QStringLiteral("keydown"), heldKey});
+  moveTo(from);
+  xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+  constexpr int kSteps = 12;
+  for (int i = 1; i <= kSteps; ++i) {
+    moveTo(from + (to - from) * i / kSteps);
+    // Each step its own event turn: the drag starts past the drag distance and follows the pointer.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+  // Wiggle on the target: the drop site answers the last move before the release.
+  moveTo(to + QPoint(1, 0));
+  moveTo(to);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+  if (!heldKey.isEmpty()) xdotool({QStringLiteral("keyup"), heldKey});
+}
+
+void AppDriver::typeKeys(const QStringList& keyNames) {
+  if (keyNames.isEmpty()) return;
+  xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + keyNames);
 }
 
 int AppDriver::terminate() {

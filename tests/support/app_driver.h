@@ -41,13 +41,25 @@ class AppDriver {
   bool isRunning() const;
   // Waits for the app's visible top-level window and gives it the keyboard focus.
   bool waitForWindow(std::chrono::milliseconds timeout = kAppWait);
+  // Waits until a visible window of the app other than that one shows (a menu, a dialog).
+  bool waitForOtherWindow(std::chrono::milliseconds timeout = kAppWait) const;
+  // The titles of the app's visible windows other than that one.
+  QStringList otherWindowTitles() const;
   // The size of that window (its content: the window has no system frame).
   QSize windowSize() const;
 
   // A key press and release of an X key name ("space", "m", "F2").
   void pressKey(const QString& keyName);
-  // A left click at `position` in window coordinates.
-  void click(QPoint position);
+  // A left click at `position` in window coordinates; `button` 3 is the secondary one.
+  void click(QPoint position, int button = 1);
+  // Two left clicks well within the double-click interval.
+  void doubleClick(QPoint position);
+  // Press at `from`, move to `to` in small steps (as a hand does, so that drag and drop follows),
+  // release there; `heldKey` ("ctrl") is held from before the press until after the release.
+  void drag(QPoint from, QPoint to, const QString& heldKey = {});
+  // Key presses to whatever holds the keyboard now (an open menu or dialog), without focusing the
+  // main window first.
+  void typeKeys(const QStringList& keyNames);
 
   // Ends the app (SIGTERM, then SIGKILL) and returns its exit code; -1 after a crash or a kill.
   int terminate();
@@ -57,6 +69,7 @@ class AppDriver {
 
  private:
   QString xdotool(const QStringList& arguments) const;
+  QStringList otherWindows() const;
 
   QTemporaryDir dataHome_;
   std::unique_ptr<QProcess> process_;

@@ -4,82 +4,33 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <map>
 
 #include "app/frame/main_frame.h"
 #include "app/frame/notification_toast.h"
 #include "app/frame/title_bar.h"
 #include "app/pages/missing_matrix_view.h"
-#include "app/startup/entry_point.h"
-#include "app/startup/startup.h"
 #include "app/startup/startup_gate_view.h"
+#include "app/user_input/embedded_host_script.h"
 #include "generated/envelope.pb.h"
-#include "generated/queries.pb.h"
-#include "platform/window_facade.h"
 #include "support/embedded_test_host.h"
 #include "support/test_host.h"
-#include "support/test_keys.h"
+#include "support/widget_test_support.h"
 
 namespace {
 
 using vornakit::app::MainFrame;
 using vornakit::app::MissingMatrixView;
+using vornakit::app::testing::answerAsAHost;
+using vornakit::app::testing::firstChild;
+using vornakit::app::testing::runEmbeddedApp;
+using vornakit::app::testing::runEventsUntil;
 using vornakit::test::EmbeddedTestHost;
 
 constexpr std::uint32_t kInstance = 7;
-
-bool waitUntil(const std::function<bool()>& condition) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > 10000) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
-
-template <class T>
-T* firstChild(const QObject* root) {
-  for (QWidget* child : root->findChildren<QWidget*>()) {
-    if (auto* typed = dynamic_cast<T*>(child)) return typed;
-  }
-  return nullptr;
-}
-
-// A host that passes the start-up gate, keeps no settings and has no matrix for the instance.
-void answerAsAHostWithoutMatrix(EmbeddedTestHost& host) {
-  host.setRequestHandler([&host](const generated::Request& request) {
-    generated::Reply reply;
-    if (request.has_queryrequest()) {
-      auto* answer = reply.mutable_queryreply();
-      answer->set_id(request.queryrequest().id());
-      const auto& query = request.queryrequest().query();
-      if (query.has_gethostinfo()) {
-        auto* info = answer->mutable_result()->mutable_gethostinforeply();
-        info->set_publicversion("2.16.0");
-        info->set_apiversion("16.0.0");
-      } else if (query.has_proveauthenticity()) {
-        answer->mutable_result()->mutable_proveauthenticityreply()->set_signature(vornakit::test::signEd25519(
-            vornakit::test::testHostKey(), query.proveauthenticity().challenge()));
-      } else {
-        answer->mutable_result();  // every other query: its reply with nothing in it
-      }
-      host.deliver(reply);
-    } else if (request.commandrequest().has_getoccasionalmatrixupdates()) {
-      reply.mutable_eventreply()
-          ->mutable_occasionalmatrixupdatesreply()
-          ->add_matrixupdates()
-          ->set_matrixexists(false);
-      host.deliver(reply);
-    }
-  });
-}
 
 // The trigger commands that reached the host, as "member action" with the id they address.
 std::multimap<std::string, std::uint32_t> triggerCommands(const EmbeddedTestHost& host) {
@@ -101,11 +52,9 @@ std::multimap<std::string, std::uint32_t> triggerCommands(const EmbeddedTestHost
   return out;
 }
 
-void pressAndClickThrough(EmbeddedTestHost& host) {
-  auto* frame = dynamic_cast<MainFrame*>(vornakit::platform::WindowFacade::instance().content());
-  ASSERT_NE(frame, nullptr);
+void pressAndClickThrough(EmbeddedTestHost& host, MainFrame* frame) {
   // The page is up, and so is its part of the title bar (the toolbar toggle shows under the info).
-  ASSERT_TRUE(waitUntil([&] {
+  ASSERT_TRUE(runEventsUntil([&] {
     return firstChild<MissingMatrixView>(frame) != nullptr && frame->titleBar()->toolbarToggle() != nullptr;
   })) << frame->gate()->statusText().toStdString();
   const auto click = [](QWidget* widget) {
@@ -143,7 +92,7 @@ void pressAndClickThrough(EmbeddedTestHost& host) {
 
   // Bytes that are no Reply fail in the app's own receive path: shown, and the app goes on.
   host.deliverBytes(std::string(vornakit::test::kUnparsableBytes));
-  ASSERT_TRUE(waitUntil([&] { return frame->toasts()->current() != nullptr; }));
+  ASSERT_TRUE(runEventsUntil([&] { return frame->toasts()->current() != nullptr; }));
   EXPECT_TRUE(frame->toasts()->current()->messageLabel()->text().startsWith(
       "An error occurred in the Vornakit App itself: "))
       << frame->toasts()->current()->messageLabel()->text().toStdString();
@@ -153,24 +102,10 @@ void pressAndClickThrough(EmbeddedTestHost& host) {
 }
 
 TEST(ClipLauncherEmbedded, EveryKeyAndTitleBarCommandReachesTheHostOnce) {
-  QTemporaryDir dataHome;
-  qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
-  qputenv("QT_QPA_PLATFORM", "offscreen");
   EmbeddedTestHost host;
-  answerAsAHostWithoutMatrix(host);
-
-  vornakit::app::setStartupStepRecorder([&](int number, std::string_view) {
-    if (number != 14) return;
-    QTimer::singleShot(0, [&] {
-      pressAndClickThrough(host);
-      QCoreApplication::exit(0);
-    });
-  });
-  std::string a0 = "vornakit-app", a1 = "--connection", a2 = "embedded://plugin:" + std::to_string(kInstance),
-              a3 = "--location", a4 = "/instance/" + std::to_string(kInstance) + "/rondelay";
-  char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data(), nullptr};
-  EXPECT_EQ(vornakit_app_main(5, argv, host.channel()), 0);
-  vornakit::app::setStartupStepRecorder({});
+  answerAsAHost(host, std::nullopt);
+  EXPECT_EQ(runEmbeddedApp(host, kInstance, [&](MainFrame& frame) { pressAndClickThrough(host, &frame); }),
+            0);
 }
 
 }  // namespace

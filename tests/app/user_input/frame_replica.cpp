@@ -54,6 +54,11 @@ QPoint FrameReplica::centreOf(const QWidget* widget) const {
   return widget->mapTo(window_.window(), widget->rect().center());
 }
 
+QPoint FrameReplica::toWindow(const QWidget* widget, QPointF local) const {
+  if (!widget) throw std::invalid_argument("no widget");
+  return widget->mapTo(window_.window(), local).toPoint();
+}
+
 QPoint FrameReplica::titleBarControlCentre(const QString& helpKey) const {
   const QWidget* control = frame_->titleBar()->control(helpKey);
   if (!control) throw std::invalid_argument("the title bar has no control " + helpKey.toStdString());

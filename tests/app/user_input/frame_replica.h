@@ -11,6 +11,7 @@
 #include <string>
 
 #include <QPoint>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -35,6 +36,8 @@ class FrameReplica {
 
   // The centre of `widget`, a descendant of the frame, in window coordinates.
   QPoint centreOf(const QWidget* widget) const;
+  // A point of `widget`, a descendant of the frame, in window coordinates.
+  QPoint toWindow(const QWidget* widget, QPointF local) const;
   // The centre of the title-bar control with this help key; throws when there is none.
   QPoint titleBarControlCentre(const QString& helpKey) const;
 

@@ -1,41 +1,42 @@
-// The shipped executable on the matrix page, against the gRPC test host, with real clicks under Xvfb:
-// "Add column" asks the host for a column at the end, and an empty matrix's templates ask for theirs.
+// The shipped executable on the matrix page, against the gRPC test host, with real clicks, drags and
+// keys under Xvfb: "Add column" and the templates ask for their columns, and the slot grid's taps,
+// double taps, menu entries and drops, and column drags, send exactly their commands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <thread>
 
-#include "support/widget_test_support.h"
 #include "app/user_input/frame_replica.h"
+#include "app/user_input/gesture_matrix.h"
 #include "generated/commands.pb.h"
 #include "generated/matrix_updates.pb.h"
+#include "generated/queries.pb.h"
 #include "matrix/matrix_page.h"
+#include "matrix/reorderable_row.h"
+#include "matrix/slot_grid_view.h"
+#include "matrix/slot_menu.h"
+#include "matrix/small_dialogs.h"
 #include "model/json_io.h"
 #include "model/matrix.h"
+#include "platform/state_container.h"
 #include "support/app_driver.h"
 #include "support/test_host.h"
+#include "support/widget_test_support.h"
+#include "ui_kit/ui_environment.h"
 
 namespace vornakit::app::testing {
 namespace {
 
 using namespace std::chrono_literals;
+using matrix::SlotGridView;
+using model::SlotAddress;
 using test::AppDriver;
 using test::TestHost;
 
 constexpr const char* kPage = "/instance/1/rondelay";
 
-// The instance has a matrix of `columns` columns and four rows.
-void withMatrix(TestHost& host, int columns) {
-  model::Matrix matrix;
-  matrix.columns.emplace();
-  for (int c = 0; c < columns; ++c) {
-    model::Column column;
-    column.id = "col-" + std::to_string(c);
-    column.name = "Column " + std::to_string(c + 1);
-    matrix.columns->push_back(column);
-  }
-  matrix.rows.emplace(4, model::Row{});
-  for (int r = 0; r < 4; ++r) (*matrix.rows)[r].id = "row-" + std::to_string(r);
+// The instance has `matrix`.
+void withMatrix(TestHost& host, const model::Matrix& matrix) {
   const std::string text = model::toJsonText(matrix);
   host.setStreamOpenedHandler([text](const test::RecordedCall& call) -> std::vector<std::string> {
     if (call.name() != "GetOccasionalMatrixUpdates") return {};
@@ -46,11 +47,55 @@ void withMatrix(TestHost& host, int columns) {
   });
 }
 
-struct OnMatrixPage {
-  explicit OnMatrixPage(int columns) {
-    withMatrix(host, columns);
-    withMatrix(replicaHost, columns);
+std::string address(const generated::SlotAddress& a) {
+  return std::to_string(a.columnindex()) + "," + std::to_string(a.rowindex());
+}
+// The enum value's name without its type's prefix: STOP for TRIGGER_SLOT_ACTION_STOP.
+std::string shortName(const std::string& name, std::string_view prefix) {
+  return name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : name;
+}
+
+// The slot, clip and column commands (and project-folder queries) the host received, in order, in a
+// short form: "TriggerSlot 0,1 STOP", "DragSlot 0,0>1,2 MOVE", "DragColumn 3>0 REORDER".
+std::vector<std::string> matrixCommands(const TestHost& host) {
+  std::vector<std::string> out;
+  for (const auto& call : host.calls()) {
+    const std::string name = call.name();
+    if (name == "TriggerSlot") {
+      const auto r = call.as<generated::TriggerSlotRequest>();
+      EXPECT_EQ(r.slotaddress().matrixid(), 1u);
+      out.push_back(name + " " + address(r.slotaddress().slotaddress()) + " " +
+                    shortName(generated::TriggerSlotAction_Name(r.action()), "TRIGGER_SLOT_ACTION_"));
+    } else if (name == "TriggerClip") {
+      const auto r = call.as<generated::TriggerClipRequest>();
+      EXPECT_EQ(r.clipaddress().matrixid(), 1u);
+      out.push_back(name + " " + address(r.clipaddress().clipaddress().slotaddress()) + "," +
+                    std::to_string(r.clipaddress().clipaddress().clipindex()) + " " +
+                    shortName(generated::TriggerClipAction_Name(r.action()), "TRIGGER_CLIP_ACTION_"));
+    } else if (name == "DragSlot") {
+      const auto r = call.as<generated::DragSlotRequest>();
+      EXPECT_EQ(r.matrixid(), 1u);
+      out.push_back(name + " " + address(r.sourceslotaddress()) + ">" + address(r.destinationslotaddress()) +
+                    " " + shortName(generated::DragSlotAction_Name(r.action()), "DRAG_SLOT_ACTION_"));
+    } else if (name == "DragColumn") {
+      const auto r = call.as<generated::DragColumnRequest>();
+      EXPECT_EQ(r.matrixid(), 1u);
+      out.push_back(name + " " + std::to_string(r.sourcecolumnindex()) + ">" +
+                    std::to_string(r.destinationcolumnindex()) + " " +
+                    shortName(generated::DragColumnAction_Name(r.action()), "DRAG_COLUMN_ACTION_"));
+    } else if (name == "DragClip" || name == "ImportFiles" || name == "GetProjectDir") {
+      out.push_back(name);
+    }
   }
+  return out;
+}
+
+struct OnMatrixPage {
+  explicit OnMatrixPage(const model::Matrix& matrix) {
+    withMatrix(host, matrix);
+    withMatrix(replicaHost, matrix);
+  }
+  explicit OnMatrixPage(int columns) : OnMatrixPage(matrixOf(columns)) {}
   // Starts the app, and the replica that tells where its controls are once the page shows `ready`.
   void start(const std::function<bool(matrix::MatrixBodyView&)>& ready) {
     app = std::make_unique<AppDriver>(
@@ -73,11 +118,44 @@ struct OnMatrixPage {
     app->click(at);
   }
 
+  // Starts on a page whose slot grid shows the whole matrix.
+  void startOnGrid() {
+    start([this](matrix::MatrixBodyView& body) {
+      grid = dynamic_cast<SlotGridView*>(body.gridArea());
+      return grid && body.headerRow() && grid->cellWidth() > 0 && grid->viewport()->width() > 0;
+    });
+  }
+  QPoint inWindow(const QWidget* widget, QPointF local) {
+    const QPoint at = replica->toWindow(widget, local);
+    EXPECT_TRUE(QRect(QPoint(0, 0), app->windowSize()).contains(at)) << at.x() << "," << at.y();
+    return at;
+  }
+  // The slot's trigger button, and a point of its content clear of the button.
+  QPoint buttonOf(SlotAddress slot) { return inWindow(grid->viewport(), grid->buttonRect(slot).center()); }
+  QPoint contentOf(SlotAddress slot) {
+    const QRectF cell = grid->cellRect(slot);
+    return inWindow(grid->viewport(), QPointF(cell.right() - cell.width() / 3, cell.center().y()));
+  }
+
+  // The commands sent since the last call, once `expected` have come, and after a moment in which
+  // one that should not have been sent would come too.
+  std::vector<std::string> takeCommands(std::size_t expected) {
+    test::pollUntil([&] { return matrixCommands(host).size() >= seen + expected; });
+    std::this_thread::sleep_for(400ms);
+    auto all = matrixCommands(host);
+    std::vector<std::string> out(all.begin() + static_cast<std::ptrdiff_t>(std::min(seen, all.size())),
+                                 all.end());
+    seen = all.size();
+    return out;
+  }
+
   TestHost host;
   TestHost replicaHost;
   std::unique_ptr<AppDriver> app;
   std::unique_ptr<FrameReplica> replica;
   matrix::MatrixBodyView* body = nullptr;
+  SlotGridView* grid = nullptr;
+  std::size_t seen = 0;
 };
 
 TEST(MatrixPageProcess, AddColumnAsksForAColumnAtTheEnd) {
@@ -120,6 +198,115 @@ TEST(MatrixPageProcess, TheMixedTemplateAsksForAudioAndMidiColumns) {
   std::sort(sent.begin(), sent.end());
   EXPECT_EQ(sent, (std::vector<std::tuple<unsigned, unsigned, int>>{{0, 4, generated::COLUMN_KIND_AUDIO},
                                                                     {4, 4, generated::COLUMN_KIND_MIDI}}));
+}
+
+// The key presses that choose the slot menu's entry `label` from the top of the open menu.
+QStringList menuKeysFor(const QString& label) {
+  platform::ProviderContainer container;
+  auto env = ui_kit::UiEnvironment::forTests();
+  const auto entries = matrix::slotMenuEntries({*env, container, nullptr}, {0, 0});
+  const auto it =
+      std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.label == label; });
+  EXPECT_NE(it, entries.end()) << label.toStdString();
+  QStringList keys;
+  for (auto i = entries.begin(); i <= it && i != entries.end(); ++i) keys << QStringLiteral("Down");
+  keys << QStringLiteral("Return");
+  return keys;
+}
+
+TEST(MatrixGesturesProcess, TriggerButtonsPlayAStoppedSlotAndStopAPlayingOne) {
+  OnMatrixPage page(gestureMatrix());
+  page.startOnGrid();
+  if (::testing::Test::HasFatalFailure()) return;
+  generated::GetOccasionalSlotUpdatesReply playing;
+  auto* update = playing.add_slotupdates();
+  update->mutable_slotaddress()->set_columnindex(0);
+  update->mutable_slotaddress()->set_rowindex(1);
+  update->set_playstate(generated::SLOT_PLAY_STATE_PLAYING);
+  ASSERT_EQ(page.host.push("GetOccasionalSlotUpdates", playing), 1u);
+  std::this_thread::sleep_for(300ms);
+
+  page.app->click(page.buttonOf({0, 0}));
+  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"TriggerSlot 0,0 PLAY"});
+  page.app->click(page.buttonOf({0, 1}));
+  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"TriggerSlot 0,1 STOP"});
+  EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
+}
+
+TEST(MatrixGesturesProcess, DoubleClicksCreateAClipInAnEmptySlotAndEditAMidiClip) {
+  OnMatrixPage page(gestureMatrix());
+  page.startOnGrid();
+  if (::testing::Test::HasFatalFailure()) return;
+  const struct {
+    SlotAddress slot;
+    const char* command;
+  } cases[] = {
+      {{1, 0}, "TriggerSlot 1,0 CREATE_EMPTY_MIDI_CLIP"},
+      {{0, 2}, "TriggerClip 0,2,0 EDIT"},
+  };
+  for (const auto& c : cases) {
+    page.app->doubleClick(page.contentOf(c.slot));
+    // Nothing else: the held single tap of the first click is dropped, and selecting sends nothing.
+    EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{c.command}) << c.command;
+  }
+}
+
+TEST(MatrixGesturesProcess, SlotMenuEntriesSendTheirCommands) {
+  OnMatrixPage page(gestureMatrix());
+  page.host.setAnswerHandler("GetProjectDir", [](const std::string&) {
+    generated::GetProjectDirReply reply;
+    reply.set_projectdir("/tmp");
+    return test::Answer::of(reply);
+  });
+  page.startOnGrid();
+  if (::testing::Test::HasFatalFailure()) return;
+  const struct {
+    SlotAddress slot;
+    const char* entry;
+    const char* command;
+  } cases[] = {
+      {{0, 0}, "Copy slot", "TriggerSlot 0,0 COPY"},
+      // Alike on an empty slot: the host decides what it means there.
+      {{1, 1}, "Clear slot", "TriggerSlot 1,1 CLEAR"},
+      {{2, 0}, "Import file(s)...", "GetProjectDir"},
+  };
+  for (const auto& c : cases) {
+    page.app->click(page.contentOf(c.slot), 3);
+    ASSERT_TRUE(page.app->waitForOtherWindow()) << c.entry;
+    page.app->typeKeys(menuKeysFor(QString::fromUtf8(c.entry)));
+    EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{c.command}) << c.entry;
+  }
+  // The file chooser opens with the host's answer; cancelling it imports nothing.
+  const QStringList chooser{QString::fromUtf8(matrix::kImportFilesTitle)};
+  EXPECT_TRUE(test::pollUntil([&] { return page.app->otherWindowTitles() == chooser; }))
+      << page.app->otherWindowTitles().join(',').toStdString();
+  page.app->typeKeys({QStringLiteral("Escape")});
+  EXPECT_TRUE(test::pollUntil([&] { return page.app->otherWindowTitles().isEmpty(); }));
+  EXPECT_EQ(page.takeCommands(0), std::vector<std::string>{});
+  EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
+}
+
+TEST(MatrixGesturesProcess, DraggingSlotsMovesThemAndCopiesWithCtrl) {
+  OnMatrixPage page(gestureMatrix());
+  page.startOnGrid();
+  if (::testing::Test::HasFatalFailure()) return;
+  page.app->drag(page.contentOf({0, 0}), page.contentOf({1, 2}));
+  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"DragSlot 0,0>1,2 MOVE"});
+  page.app->drag(page.contentOf({2, 0}), page.contentOf({3, 1}), QStringLiteral("ctrl"));
+  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"DragSlot 2,0>3,1 COPY"});
+}
+
+TEST(MatrixGesturesProcess, DraggingAColumnGripReordersTheColumns) {
+  OnMatrixPage page(gestureMatrix());
+  page.startOnGrid();
+  if (::testing::Test::HasFatalFailure()) return;
+  const auto& entries = page.body->headerRow()->entries();
+  ASSERT_GE(entries.size(), 7u);
+  const auto* grip = firstChild<matrix::ColumnDragHandle>(entries[6]);
+  ASSERT_NE(grip, nullptr);
+  // The last column onto the first one's header cell.
+  page.app->drag(page.replica->centreOf(grip), page.replica->centreOf(entries[0]));
+  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"DragColumn 3>0 REORDER"});
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#include "app/user_input/gesture_matrix.h"
+
+#include <string>
+
+namespace vornakit::app::testing {
+
+model::Matrix matrixOf(int columns) {
+  model::Matrix matrix;
+  matrix.columns.emplace();
+  for (int c = 0; c < columns; ++c) {
+    model::Column column;
+    column.id = "col-" + std::to_string(c);
+    column.name = "Column " + std::to_string(c + 1);
+    matrix.columns->push_back(column);
+  }
+  matrix.rows.emplace(4, model::Row{});
+  for (int r = 0; r < 4; ++r) (*matrix.rows)[r].id = "row-" + std::to_string(r);
+  return matrix;
+}
+
+namespace {
+
+model::Slot slotWith(std::int64_t row, std::string clipId, bool midi) {
+  model::Clip clip;
+  clip.id = clipId;
+  clip.name = clipId;
+  if (midi)
+    clip.source.variant = model::Source::MidiChunk{{"<SOURCE MIDI>"}, {}};
+  else
+    clip.source.variant = model::Source::File{{"/audio/" + clipId + ".wav"}, {}};
+  model::Slot slot;
+  slot.id = "slot-" + clipId;
+  slot.row = row;
+  slot.clips = std::vector<model::Clip>{clip};
+  return slot;
+}
+
+}  // namespace
+
+model::Matrix gestureMatrix() {
+  model::Matrix matrix = matrixOf(4);
+  (*matrix.columns)[0].slots = std::vector<model::Slot>{
+      slotWith(0, "bass", false), slotWith(1, "loop", false), slotWith(2, "keys", true)};
+  (*matrix.columns)[2].slots = std::vector<model::Slot>{slotWith(0, "drums", false)};
+  return matrix;
+}
+
+}  // namespace vornakit::app::testing
