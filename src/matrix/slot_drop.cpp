@@ -18,6 +18,13 @@ std::optional<SlotDrop> slotDropFor(const QMimeData& data, Qt::KeyboardModifiers
                                     std::optional<model::SlotAddress> destination) {
   if (!destination) return std::nullopt;
   if (const auto payload = readCellDragPayload(data)) {
+    // Let go where it was picked up: nothing moves. A move of a slot onto itself must not reach the
+    // host, which could empty the slot it moves from.
+    const model::SlotAddress source =
+        std::visit(model::Overloaded{[](const SlotPayload& slot) { return slot.source; },
+                                     [](const ClipPayload& clip) { return clip.source.slot; }},
+                   *payload);
+    if (source == *destination) return std::nullopt;
     return std::visit(
         model::Overloaded{
             [&](const SlotPayload& slot) -> SlotDrop {

@@ -206,6 +206,10 @@ TEST_P(SlotGridGestures, DropsMoveCopyAndImportInOrder) {
   const QRectF cell = h.view().cellRect({0, 0});
   dropOn(h.view(), *slot, QPointF(cell.right(), cell.center().y()).toPoint());
   dropOn(h.view(), *slot, QPoint(3 * 121 + 10, 10));
+  // A slot or clip let go on its own slot.
+  dropOn(h.view(), *slot, h.contentPoint({0, 0}));
+  dropOn(h.view(), *slot, h.contentPoint({0, 0}), Qt::ControlModifier);
+  dropOn(h.view(), *clip, h.contentPoint({0, 2}));
   EXPECT_EQ(received(h, 0), Commands{});
   EXPECT_EQ(h.view().dragOverSlot(), std::nullopt);
 }
