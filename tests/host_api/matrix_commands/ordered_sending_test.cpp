@@ -13,6 +13,7 @@
 #include "host_api/matrix_commands.h"
 #include "platform/runtime/runtime_test_support.h"
 #include "support/embedded_test_host.h"
+#include "host_api/matrix_commands/embedded_session.h"
 #include "support/test_host.h"
 
 namespace vornakit::host_api {
@@ -104,13 +105,8 @@ TEST_F(OrderedSendingOverGrpc, NothingLeavesAfterAFailedCommand) {
 
 TEST(OrderedSendingEmbedded, AllLeaveAtOnceInOrder) {
   test::EmbeddedTestHost host;
-  activateEmbeddedMode(EmbeddedConnection{3}, host.channel(), &test::EmbeddedTestHost::releaseBlock);
-  struct Uninstall {
-    ~Uninstall() { EmbeddedHostBridge::uninstall(); }
-  } uninstall;
-  ProviderContainer container;
-  connectEmbeddedBridge(container);
-  host.clearRequests();
+  EmbeddedSession session(host, 3);
+  auto& container = session.container;
   triggerMatrixInOrder(matrixCommandContext(container), {kClean, kWrite});
   // Synchronous: both are with the host before the call returns.
   const auto requests = host.requests();

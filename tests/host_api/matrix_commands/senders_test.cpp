@@ -25,6 +25,7 @@
 #include "model/instance_settings.h"
 #include "model/json_io.h"
 #include "support/embedded_test_host.h"
+#include "host_api/matrix_commands/embedded_session.h"
 #include "support/test_host.h"
 
 namespace vornakit::host_api {
@@ -209,13 +210,8 @@ TEST(Senders, EachPutsExactlyItsRequestOnTheGrpcWire) {
 
 TEST(Senders, EachPutsExactlyItsRequestInTheEmbeddedEnvelope) {
   test::EmbeddedTestHost host;
-  activateEmbeddedMode(EmbeddedConnection{9}, host.channel(), &test::EmbeddedTestHost::releaseBlock);
-  struct Uninstall {
-    ~Uninstall() { EmbeddedHostBridge::uninstall(); }
-  } uninstall;
-  ProviderContainer container;
-  connectEmbeddedBridge(container);
-  host.clearRequests();
+  EmbeddedSession session(host, 9);
+  auto& container = session.container;
   for (const auto& c : senderCases()) {
     SCOPED_TRACE(c.sender);
     c.send(container);
