@@ -117,7 +117,7 @@ void ScrollIndicator::refresh() {
   update();
 }
 
-void ScrollIndicator::paintEvent(QPaintEvent*) {
+void ScrollIndicator::paintEvent(QPaintEvent* event) {
   if (!shouldShow()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -180,7 +180,9 @@ void ScrollIndicator::paintEvent(QPaintEvent*) {
                : direction_ == ScrollDirection::up    ? Icon::arrowUp
                                                       : Icon::arrowDown;
   if (mirrored) arrow = arrow == Icon::arrowLeft ? Icon::arrowRight : Icon::arrowLeft;
-  drawIcon(painter, env_, arrow, icon, size, color_);
+  // Laid over a view that repaints parts of itself often: lay out the glyph only where it shows.
+  if (event->rect().intersects(icon.toAlignedRect().adjusted(-2, -2, 2, 2)))
+    drawIcon(painter, env_, arrow, icon, size, color_);
 }
 
 ModuleCard::ModuleCard(UiEnvironment& env, Config config, QWidget* parent)
