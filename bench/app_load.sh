@@ -4,7 +4,8 @@
 # Usage: bench/app_load.sh [build-dir]
 # Settings (environment): LOAD=64x256 PLAYING=128 RATE=60 SETTLE=10 (seconds after start-up before
 # measuring) SECONDS_MEASURED=30 PORT=39351 LOCATION=/instance/1/rondelay
-# APP=path measures another build of the app. PROFILE=perf records the app during the interval with perf (cpu-clock) into $PERF_DATA (default /tmp/app_load.perf.data).
+# APP=path measures another build of the app. SCREENSHOT=file.png saves the screen after settling (the page
+# measured). PROFILE=perf records the app during the interval with perf (cpu-clock) into $PERF_DATA (default /tmp/app_load.perf.data).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${1:-build}"
@@ -44,7 +45,7 @@ done
 
 # The shell records its pid, then becomes the app: the pid measured is the app's, not xvfb-run's.
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
-xvfb-run -a -s "-screen 0 1920x1080x24" sh -c 'echo $$ > "$0"; exec "$1" --connection "$2" --location "$3"' \
+xvfb-run -a -s "-screen 0 1920x1080x24" sh -c 'echo "$DISPLAY $XAUTHORITY" > "$0.display"; echo $$ > "$0"; exec "$1" --connection "$2" --location "$3"' \
   "$work/app.pid" "$app_bin" "grpc://127.0.0.1:$port" "$location" >"$work/app.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
@@ -54,6 +55,10 @@ done
 app_pid="$(cat "$work/app.pid")"
 sleep "$settle"
 kill -0 "$app_pid" 2>/dev/null || { echo "the app ended early:" >&2; cat "$work/app.log" >&2; exit 1; }
+if [ -n "${SCREENSHOT:-}" ]; then
+  read -r display xauthority <"$work/app.pid.display"
+  DISPLAY="$display" XAUTHORITY="$xauthority" import -window root "$SCREENSHOT"
+fi
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 status_kib() { awk -v key="$2:" '$1 == key {print $2}' "/proc/$1/status"; }

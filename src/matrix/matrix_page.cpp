@@ -29,6 +29,24 @@
 
 namespace vornakit::matrix {
 
+QRect scrollIndicatorStrip(const QRect& area, ui_kit::ScrollDirection direction) {
+  // The arrow is 50 wide, 10 from the edge; the rest is room for its antialiasing.
+  constexpr int kDepth = 80;
+  const int across = std::min(kDepth, area.width());
+  const int down = std::min(kDepth, area.height());
+  switch (direction) {
+    case ui_kit::ScrollDirection::left:
+      return {area.left(), area.top(), across, area.height()};
+    case ui_kit::ScrollDirection::right:
+      return {area.left() + area.width() - across, area.top(), across, area.height()};
+    case ui_kit::ScrollDirection::up:
+      return {area.left(), area.top(), area.width(), down};
+    case ui_kit::ScrollDirection::down:
+      return {area.left(), area.top() + area.height() - down, area.width(), down};
+  }
+  return area;
+}
+
 namespace {
 
 const model::Settings& settingsOf(platform::ProviderContainer& container) {
@@ -132,7 +150,8 @@ class GridStandIn : public QAbstractScrollArea {
 
 // The painted slot grid, scrolling with the header and track rows and the scene rows; its cells open
 // the slot menu.
-// Arrows laid over the grid while it can scroll that way; they cover the whole grid and follow its size.
+// Arrows laid over the grid while it can scroll that way, each over its edge's strip of the grid (over
+// the whole grid, each would be repainted with every changed cell); they follow the grid's size.
 class ScrollIndicatorOverlay : public QObject {
  public:
   ScrollIndicatorOverlay(ui_kit::UiEnvironment& env, QAbstractScrollArea* area)
@@ -152,28 +171,29 @@ class ScrollIndicatorOverlay : public QObject {
  private:
   void build() {
     using ui_kit::ScrollDirection;
-    for (auto* indicator : indicators_) delete indicator;
+    for (auto& [indicator, direction] : indicators_) delete indicator;
     indicators_.clear();
     const QColor arrow = env_.currentTheme().colors.onSurface;
-    for (auto direction : {ScrollDirection::left, ScrollDirection::right, ScrollDirection::up, ScrollDirection::down}) {
+    for (auto direction :
+         {ScrollDirection::left, ScrollDirection::right, ScrollDirection::up, ScrollDirection::down}) {
       // Children of the area, not of its viewport: scrolling blits the viewport's children along.
       auto* indicator = new ui_kit::ScrollIndicator(env_, area_, direction, arrow, 0, area_);
       indicator->show();
-      indicators_.push_back(indicator);
+      indicators_.emplace_back(indicator, direction);
     }
     place();
   }
 
   void place() {
-    for (auto* indicator : indicators_) {
-      indicator->setGeometry(area_->rect());
+    for (auto [indicator, direction] : indicators_) {
+      indicator->setGeometry(scrollIndicatorStrip(area_->rect(), direction));
       indicator->raise();
     }
   }
 
   ui_kit::UiEnvironment& env_;
   QAbstractScrollArea* area_;
-  std::vector<QWidget*> indicators_;
+  std::vector<std::pair<QWidget*, ui_kit::ScrollDirection>> indicators_;
   platform::Subscription lookWatch_;
 };
 

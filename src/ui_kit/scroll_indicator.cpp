@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -56,7 +57,7 @@ void ScrollIndicator::refresh() {
   update();
 }
 
-void ScrollIndicator::paintEvent(QPaintEvent*) {
+void ScrollIndicator::paintEvent(QPaintEvent* event) {
   if (!shouldShow()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -119,7 +120,9 @@ void ScrollIndicator::paintEvent(QPaintEvent*) {
                : direction_ == ScrollDirection::up    ? Icon::arrowUp
                                                       : Icon::arrowDown;
   if (mirrored) arrow = arrow == Icon::arrowLeft ? Icon::arrowRight : Icon::arrowLeft;
-  paintIcon(painter, env_.iconFont(size), arrow, icon, color_);
+  // Laid over a view that repaints parts of itself often: lay out the glyph only where it shows.
+  if (event->rect().intersects(icon.toAlignedRect().adjusted(-2, -2, 2, 2)))
+    paintIcon(painter, env_.iconFont(size), arrow, icon, color_);
 }
 
 }  // namespace vornakit::ui_kit

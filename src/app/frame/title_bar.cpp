@@ -35,6 +35,31 @@ using ui_kit::Icon;
 
 namespace {
 
+// The stretch of the shimmer's gradient that is not clear.
+constexpr double kShimmerBandStart = 0.4;
+constexpr double kShimmerBandEnd = 0.6;
+
+}  // namespace
+
+QRect shimmerBandRect(const QRect& area, double phase) {
+  if (area.isEmpty()) return {};
+  // The same gradient line as the logo paints: from the top left, shifted, to the middle of the
+  // right edge, shifted. Along it a point sits at ((x - x0) * w + (y - y0) * h / 2) / (w² + h² / 4).
+  const double w = area.width();
+  const double h = area.height();
+  const double x0 = area.left() + (phase * 2.0 - 1.0) * w;
+  const double length = w * w + h * h / 4.0;
+  // The band's leftmost point is at the bottom, its rightmost at the top; antialiasing may tint a
+  // pixel beyond either.
+  constexpr double kMargin = 2.0;
+  const double left = x0 + (kShimmerBandStart * length - h * h / 2.0) / w - kMargin;
+  const double right = x0 + kShimmerBandEnd * length / w + kMargin;
+  const QRect band = QRectF(QPointF(left, area.top()), QPointF(right, area.bottom() + 1.0)).toAlignedRect();
+  return band & area;
+}
+
+namespace {
+
 HelpItem frameHelp(const char* key, const char* title, const char* description) {
   return HelpItem::of(QStringLiteral("vornakit"), QString::fromLatin1(key))
       .titled(QString::fromLatin1(title))
@@ -66,7 +91,7 @@ class ShimmerLogo : public ui_kit::LogoText {
         env_(env) {
     setObjectName(QStringLiteral("appLogo"));
     startedAt_ = env.clock().now();
-    ticker_ = env.clock().every(std::chrono::milliseconds(100), [this] { update(); });
+    ticker_ = env.clock().every(std::chrono::milliseconds(100), [this] { advance(); });
   }
 
   // Position of the sweep from 0 to 1.
@@ -89,9 +114,9 @@ class ShimmerLogo : public ui_kit::LogoText {
     QColor clear = highlight;
     clear.setAlpha(0);
     gradient.setColorAt(0.0, clear);
-    gradient.setColorAt(0.4, clear);
+    gradient.setColorAt(kShimmerBandStart, clear);
     gradient.setColorAt(0.5, highlight);
-    gradient.setColorAt(0.6, clear);
+    gradient.setColorAt(kShimmerBandEnd, clear);
     gradient.setColorAt(1.0, clear);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -101,8 +126,17 @@ class ShimmerLogo : public ui_kit::LogoText {
   }
 
  private:
+  // Only the band moves: repaint where it was and where it is now (nothing while it is off the word).
+  void advance() {
+    const QRect band = shimmerBandRect(rect(), phase());
+    const QRect dirty = band | lastBand_;
+    lastBand_ = band;
+    if (!dirty.isEmpty()) update(dirty);
+  }
+
   ui_kit::UiEnvironment& env_;
   ui_kit::Clock::TimePoint startedAt_;
+  QRect lastBand_;
   platform::Subscription ticker_;
 };
 

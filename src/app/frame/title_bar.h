@@ -12,6 +12,7 @@
 
 #include <QKeySequence>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include "app/pages/routes.h"
@@ -36,6 +37,9 @@ namespace vornakit::app {
 
 // Theme mode after a press of the theme-mode control: system, light, dark, system.
 model::AppThemeMode nextThemeMode(model::AppThemeMode mode);
+// The part of the logo's area that its shimmer can tint at a phase of the sweep (0 to 1); empty while
+// the band is off the area.
+QRect shimmerBandRect(const QRect& area, double phase);
 // The dim control: from exactly 1.0 to the larger of dimOpacity and 0.2, else back to 1.0.
 double dimmedOpacity(double currentOpacity, double dimOpacity);
 // "2.3.0 #5"; empty while no host information has arrived.

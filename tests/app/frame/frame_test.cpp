@@ -7,7 +7,10 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <cmath>
 #include <set>
+
+#include <QPaintEvent>
 
 #include <QMessageBox>
 
@@ -19,7 +22,6 @@
 #include "app/pages/home_page.h"
 #include "app/startup/startup_gate_view.h"
 #include "app/support/frame_fixture.h"
-#include "support/widget_test_support.h"
 #include "app/theme/app_theme.h"
 #include "app/theme/theme_builder.h"
 #include "app/theme/theme_presets.h"
@@ -31,12 +33,14 @@
 #include "host_api/service_providers.h"
 #include "platform/router.h"
 #include "support/embedded_test_host.h"
+#include "support/widget_test_support.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/blinking_icon.h"
 #include "ui_kit/documentation_link.h"
 #include "ui_kit/fading_label.h"
 #include "ui_kit/help_hover.h"
 #include "ui_kit/icon_text_button.h"
+#include "ui_kit/logos.h"
 #include "ui_kit/module_card.h"
 #include "ui_kit/screen_area_view.h"
 #include "ui_kit/selection_list.h"
@@ -739,6 +743,74 @@ TEST(FrameExit, TheFrameMayGoAfterTheContainer) {
   window.setContent(nullptr);
   QCoreApplication::processEvents();
   SUCCEED();
+}
+
+// The area of each paint a widget gets.
+class PaintRecorder : public QObject {
+ public:
+  explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+  std::vector<QRect> painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      painted.push_back(static_cast<QPaintEvent*>(event)->region().boundingRect());
+    return false;
+  }
+};
+
+TEST_F(Frame, LogoShimmerRepaintsOnlyWhereTheBandMoves) {
+  ASSERT_TRUE(waitUntil([&] { return bar().titleView() && bar().titleView()->objectName() == "appLogo"; }));
+  QWidget* logo = bar().titleView();
+  ASSERT_FALSE(logo->rect().isEmpty());
+  auto& clock = static_cast<ui_kit::ManualClock&>(env->clock());
+  // The manual clock has not moved since the logo was built: its sweep starts now.
+  const auto startedAt = clock.now();
+  const auto phase = [&] {
+    return std::fmod(std::chrono::duration<double>(clock.now() - startedAt).count(), 40.0) / 40.0;
+  };
+
+  // The word mark without the shimmer, a child like the logo so that neither gets a window background.
+  QWidget holder;
+  auto* plain = new ui_kit::LogoText(*env, QStringLiteral("vornakit"), env->currentTheme().colors.onSurface,
+                                     40, &holder);
+  plain->resize(logo->size());
+  const QImage base = plain->grab().toImage();
+
+  PaintRecorder recorder(logo);
+  QRect previousBand = shimmerBandRect(logo->rect(), phase());
+  int tintedSamples = 0;
+  int quietTicks = 0;
+  for (int tick = 1; tick <= 400; ++tick) {  // one sweep of 40 s in ticks of 100 ms
+    recorder.painted.clear();
+    clock.advance(100ms);
+    QCoreApplication::processEvents();
+    const QRect band = shimmerBandRect(logo->rect(), phase());
+    for (const QRect& area : recorder.painted) {
+      EXPECT_TRUE((band | previousBand).contains(area)) << "tick " << tick;
+      EXPECT_NE(area, logo->rect()) << "tick " << tick;
+    }
+    if (band.isEmpty() && previousBand.isEmpty()) {
+      EXPECT_TRUE(recorder.painted.empty()) << "tick " << tick;
+      ++quietTicks;
+    }
+    previousBand = band;
+    if (tick % 5 != 0) continue;
+    // What the band adds to the word lies inside it.
+    const QImage shown = logo->grab().toImage();
+    ASSERT_EQ(shown.size(), base.size());
+    bool tinted = false;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        if (shown.pixel(x, y) != base.pixel(x, y)) {
+          tinted = true;
+          EXPECT_TRUE(band.contains(x, y)) << "tick " << tick << " at " << x << "," << y;
+        }
+    tintedSamples += tinted;
+  }
+  // The band crossed the word, and was off it for a while.
+  EXPECT_GT(tintedSamples, 5);
+  EXPECT_GT(quietTicks, 50);
 }
 
 }  // namespace

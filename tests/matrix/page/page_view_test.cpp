@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
+#include <tuple>
 
 #include "generated/commands.pb.h"
 #include "generated/envelope.pb.h"
@@ -26,6 +28,7 @@
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/icon_text_button.h"
 #include "ui_kit/position_strip.h"
+#include "ui_kit/scroll_indicator.h"
 #include "ui_kit/split_pane_state.h"
 
 namespace vornakit::matrix {
@@ -207,6 +210,78 @@ TEST(MatrixPage, ScrollingTheGridMovesTheHeaderAndTrackRows) {
   EXPECT_EQ(f.body()->trackRow()->horizontalScrollBar()->value(), 250);
   f.body()->headerRow()->horizontalScrollBar()->setValue(40);
   EXPECT_EQ(grid->horizontalScrollBar()->value(), 40);
+}
+
+TEST(MatrixPage, ScrollIndicatorsLieOnlyOverTheStripsTheyPaint) {
+  using ui_kit::ScrollDirection;
+  PageFixture f(12, 40);
+  f.show(900, 600);
+  auto* grid = qobject_cast<QAbstractScrollArea*>(f.body()->gridArea());
+  ASSERT_NE(grid, nullptr);
+  // Scrolled into the middle: every arrow shows.
+  for (QScrollBar* bar : {grid->horizontalScrollBar(), grid->verticalScrollBar()}) {
+    ASSERT_GT(bar->maximum(), 100);
+    bar->setValue(bar->maximum() / 2);
+  }
+  pump();
+  const QRect area = grid->rect();
+  const std::vector<ScrollDirection> directions{ScrollDirection::left, ScrollDirection::right,
+                                                ScrollDirection::up, ScrollDirection::down};
+  std::vector<QRect> expected;
+  for (auto direction : directions) expected.push_back(scrollIndicatorStrip(area, direction));
+  std::vector<QRect> placed;
+  for (auto* child : grid->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    // No meta-object of its own: found by its C++ type.
+    auto* indicator = dynamic_cast<ui_kit::ScrollIndicator*>(child);
+    if (!indicator) continue;
+    EXPECT_TRUE(indicator->shouldShow());
+    placed.push_back(indicator->geometry());
+  }
+  const auto byPosition = [](const QRect& a, const QRect& b) {
+    return std::tuple(a.x(), a.y(), a.width(), a.height()) < std::tuple(b.x(), b.y(), b.width(), b.height());
+  };
+  std::sort(expected.begin(), expected.end(), byPosition);
+  std::sort(placed.begin(), placed.end(), byPosition);
+  EXPECT_EQ(placed, expected);
+
+  // Laid over the whole grid, each indicator paints only inside its strip.
+  QWidget holder;
+  holder.resize(area.size());
+  for (auto direction : directions) {
+    ui_kit::ScrollIndicator whole(*f.env, grid, direction, Qt::white, 0, &holder);
+    whole.setGeometry(area);
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    whole.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QRect strip = scrollIndicatorStrip(area, direction);
+    int inkInside = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        if (qAlpha(image.pixel(x, y)) == 0) continue;
+        if (strip.contains(x, y)) {
+          ++inkInside;
+        } else {
+          ADD_FAILURE() << "direction " << static_cast<int>(direction) << " paints at " << x << "," << y;
+          return;
+        }
+      }
+    EXPECT_GT(inkInside, 500) << static_cast<int>(direction);
+    // A paint of part of it, as when a cell under it changes, shows what a whole paint shows there:
+    // a corner away from the arrow, and a quarter cutting through the arrow.
+    for (const QRect& part :
+         {QRect(strip.topLeft(), QSize(40, 40)),
+          QRect(strip.topLeft(), strip.size() / 2).translated(strip.width() / 4, strip.height() / 4)}) {
+      QImage partial(area.size(), QImage::Format_ARGB32_Premultiplied);
+      partial.fill(Qt::transparent);
+      whole.render(&partial, part.topLeft(), QRegion(part), QWidget::DrawChildren);
+      int differing = 0;
+      for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+          differing += partial.pixel(x, y) != image.pixel(x, y);
+      EXPECT_EQ(differing, 0) << "direction " << static_cast<int>(direction) << " part " << part.x() << ","
+                              << part.y();
+    }
+  }
 }
 
 TEST(MatrixPage, SceneRowsAndSlotRowsShareTheRowHeightAndScrollTogether) {
