@@ -391,16 +391,18 @@ void SlotGridView::watchCell(SlotAddress address) {
   auto watch = std::make_unique<CellWatch>();
   CellWatch* raw = watch.get();
   auto repaint = [this, address](const auto&) { repaintCell(address); };
-  auto watchClips = [this, slot, raw, address, repaint] {
+  // Positions and levels change with every continuous update: drawn with the next animation frame.
+  auto repaintMoving = [this, address](const auto&) { repaintMovingCell(address); };
+  auto watchClips = [this, slot, raw, address, repaint, repaintMoving] {
     raw->clips.clear();
     for (const auto& clip : slot->clips.value()) {
       if (!clip) continue;
       raw->clips.push_back(clip->clip.listen(repaint));
       raw->clips.push_back(clip->contentInfo.listen(repaint));
-      raw->clips.push_back(clip->continuous.listen(repaint));
+      raw->clips.push_back(clip->continuous.listen(repaintMoving));
     }
     if (const auto& recording = slot->recording.value())
-      raw->clips.push_back(recording->continuous.listen(repaint));
+      raw->clips.push_back(recording->continuous.listen(repaintMoving));
   };
   raw->slot.push_back(slot->playState.listen([this, address](const auto&) {
     repaintCell(address);
@@ -420,6 +422,16 @@ void SlotGridView::watchCell(SlotAddress address) {
 
 void SlotGridView::repaintCell(SlotAddress address) {
   viewport()->update(cellRect(address).toAlignedRect());
+}
+
+void SlotGridView::repaintMovingCell(SlotAddress address) {
+  // While the animation clock runs, one repaint a frame carries both the moving icons and the moving
+  // positions, instead of one for each.
+  if (animationWatch_.active()) {
+    pendingMoves_ += cellRect(address).toAlignedRect();
+    return;
+  }
+  repaintCell(address);
 }
 
 void SlotGridView::repaintButton(SlotAddress address) {
@@ -447,13 +459,18 @@ void SlotGridView::updateAnimation() {
   if (!any || env_.stillDisplay.value()) {
     animationWatch_ = {};
     blinkPhase_ = 0;
+    if (!pendingMoves_.isEmpty()) viewport()->update(pendingMoves_);
+    pendingMoves_ = {};
     return;
   }
   if (animationWatch_.active()) return;
   animationWatch_ = env_.blinkClock().listen([this](double phase) {
     blinkPhase_ = phase;
+    QRegion frame = pendingMoves_;
+    pendingMoves_ = {};
     for (const auto& [key, watch] : cellWatches_)
-      if (watch->animated) repaintButton({key.first, key.second});
+      if (watch->animated) frame += buttonRect({key.first, key.second}).toAlignedRect();
+    viewport()->update(frame);
   });
 }
 
@@ -744,7 +761,9 @@ void SlotGridView::resizeEvent(QResizeEvent* event) {
 }
 
 void SlotGridView::scrollContentsBy(int dx, int dy) {
-  // Blit what stays visible; only the uncovered strip is painted.
+  // Blit what stays visible; only the uncovered strip is painted. Moved cells still waiting for the
+  // next frame move along.
+  pendingMoves_.translate(dx, dy);
   viewport()->scroll(dx, dy);
   refreshWatches();
 }

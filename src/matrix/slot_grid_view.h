@@ -19,6 +19,7 @@
 #include <QAbstractScrollArea>
 #include <QPixmap>
 #include <QRectF>
+#include <QRegion>
 
 #include "host_api/matrix_grid.h"
 #include "matrix/slot_cell_model.h"
@@ -111,6 +112,7 @@ class SlotGridView : public QAbstractScrollArea {
   void refreshWatches();
   void watchCell(model::SlotAddress address);
   void repaintCell(model::SlotAddress address);
+  void repaintMovingCell(model::SlotAddress address);
   void repaintButton(model::SlotAddress address);
   void repaintColumn(std::int64_t column);
   void updateAnimation();
@@ -160,6 +162,8 @@ class SlotGridView : public QAbstractScrollArea {
   std::vector<platform::Subscription> stateWatches_;
   platform::Subscription animationWatch_;
   double blinkPhase_ = 0;
+  // Cells whose positions moved since the last animation frame.
+  QRegion pendingMoves_;
 
   std::optional<Press> press_;
   bool swallowRelease_ = false;

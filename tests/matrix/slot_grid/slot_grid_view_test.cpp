@@ -125,6 +125,32 @@ TEST(SlotGridWatching, OnlyVisibleCellsAreWatchedAndAChangeRepaintsOnlyItsCell) 
   EXPECT_EQ(view.watchedCellCount(), 4u);
 }
 
+TEST(SlotGridWatching, MovingPositionsAreDrawnWithTheNextAnimationFrame) {
+  GridHarness h(Transport::embedded, filledMatrix(4, 4));
+  auto& view = h.view();
+  PaintRecorder recorder(view.viewport());
+  h.slot(1, 2).playState.set(generated::SLOT_PLAY_STATE_PLAYING);  // its icon moves: the clock runs
+  flushPaints();
+  recorder.painted = {};
+  const QRect cell = view.cellRect({2, 1}).toAlignedRect();
+  h.slot(2, 1).clips.value().front()->continuous.set({.proportionalPosition = 0.5});
+  flushPaints();
+  EXPECT_FALSE(recorder.painted.intersects(cell)) << "painted before the frame";
+  h.clock().advance(std::chrono::milliseconds(17));
+  flushPaints();
+  EXPECT_TRUE(recorder.painted.contains(cell.center()));
+  // One paint carries the frame's icons and positions.
+  EXPECT_TRUE(recorder.painted.intersects(view.cellRect({1, 2}).toAlignedRect()));
+
+  // Without anything animated, a moving position is drawn at once.
+  h.slot(1, 2).playState.set(generated::SLOT_PLAY_STATE_STOPPED);
+  flushPaints();
+  recorder.painted = {};
+  h.slot(2, 1).clips.value().front()->continuous.set({.proportionalPosition = 0.75});
+  flushPaints();
+  EXPECT_TRUE(recorder.painted.contains(cell.center()));
+}
+
 TEST(SlotGridWatching, ATrackColourRepaintsItsColumnInTheNewColour) {
   auto matrix = test::sampleMatrix();
   (*matrix.columns)[0].clipPlaySettings.track = "t1";
