@@ -6,6 +6,8 @@
 
 namespace vornakit::host_api {
 
+bool isClipOffline(const generated::ClipContentInfo& info) { return info.has_audio() && !info.audio().online(); }
+
 ClipEntry::ClipEntry(ClipAddress address, model::Clip clip) : address(address), clip(std::move(clip)) {}
 
 ColumnEntry::ColumnEntry(std::int64_t index, model::Column column, std::int64_t rowCount)

@@ -59,6 +59,9 @@ struct ClipEntry {
   platform::ObservableValue<std::shared_ptr<const generated::GetClipDetailReply>> details;
 };
 
+// An audio clip whose file is not loaded.
+bool isClipOffline(const generated::ClipContentInfo& info);
+
 using ClipEntryList = std::vector<std::shared_ptr<ClipEntry>>;
 
 struct SlotEntry {

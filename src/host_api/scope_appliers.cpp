@@ -170,7 +170,7 @@ void applyClipUpdates(platform::ProviderContainer& container,
         break;
       case U::kContentInfo: {
         const auto& info = update.contentinfo();
-        const bool offline = info.has_audio() && !info.audio().online();
+        const bool offline = isClipOffline(info);
         const auto& id = clip->clip.value().id;
         const auto& current = container.read(offlineClipIdsProvider);
         if (current.contains(id) != offline) {

@@ -15,6 +15,7 @@
 #include "host_api/matrix_commands.h"
 #include "matrix/drag_payloads.h"
 #include "matrix/edit_clip.h"
+#include "matrix/slot_cell_model.h"
 #include "matrix/slot_colors.h"
 #include "ui_kit/help_hover.h"
 #include "ui_kit/styling.h"
@@ -43,12 +44,8 @@ QString clipChipLabel(const model::Clip& clip, std::int64_t clipIndex, bool prim
 
 std::optional<ui_kit::CellProgress> clipChipProgress(generated::SlotPlayState slotPlayState,
                                                      const host_api::ContinuousClipValue& continuous) {
-  if (slotPlayState == generated::SLOT_PLAY_STATE_STOPPED ||
-      slotPlayState == generated::SLOT_PLAY_STATE_IGNITED)
-    return std::nullopt;
-  // Host values: clamped, and a position that is no number counts as the start.
-  const auto unit = [](double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0; };
-  return ui_kit::CellProgress{unit(continuous.proportionalPosition), unit(continuous.peak)};
+  if (slotProgressSource(slotPlayState, false, true) == ProgressSource::none) return std::nullopt;
+  return cellProgressOf(continuous);
 }
 
 std::vector<ui_kit::MenuEntry> clipChipMenuEntries(platform::ProviderContainer& container,

@@ -163,8 +163,13 @@ std::optional<ui_kit::CellProgress> slotProgress(const host_api::SlotEntry& slot
   const auto source = slotProgressSource(playState, slot.isRecording(), !slot.clips.value().empty());
   const auto value = slotContinuousValue(slot, source);
   if (!value) return std::nullopt;
-  auto clamp01 = [](double v) { return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0); };
-  return ui_kit::CellProgress{clamp01(value->proportionalPosition), clamp01(value->peak)};
+  return cellProgressOf(*value);
+}
+
+ui_kit::CellProgress cellProgressOf(const host_api::ContinuousClipValue& value) {
+  // Host values: clamped, and one that is no finite number counts as the start.
+  const auto unit = [](double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0; };
+  return {unit(value.proportionalPosition), unit(value.peak)};
 }
 
 bool isLearningSlot(const std::optional<model::SimpleMappingTarget>& learnTarget,

@@ -81,6 +81,8 @@ enum class ProgressSource { none, recording, primaryClip };
 ProgressSource slotProgressSource(generated::SlotPlayState playState, bool recording, bool hasPrimaryClip);
 std::optional<ui_kit::CellProgress> slotProgress(const host_api::SlotEntry& slot,
                                                  generated::SlotPlayState playState);
+// The progress a cell or chip draws from the host's continuous figures.
+ui_kit::CellProgress cellProgressOf(const host_api::ContinuousClipValue& value);
 // The continuous figures the progress source reports; none without one.
 std::optional<host_api::ContinuousClipValue> slotContinuousValue(const host_api::SlotEntry& slot,
                                                                  ProgressSource source);

@@ -39,8 +39,6 @@ QColor cellTintColor(const QColor& color, model::ColorIntensity intensity, bool 
                    : ui_kit::laidOver(ui_kit::withOpacity(color, 0.3), QColor::fromRgba(0xFFFFFFFF));
 }
 
-bool isClipOffline(const generated::ClipContentInfo& info) { return info.has_audio() && !info.audio().online(); }
-
 bool isClipOffline(const host_api::ClipEntry& clip) { return isClipOffline(clip.contentInfo.value().message); }
 
 }  // namespace vornakit::matrix

@@ -24,7 +24,7 @@ std::optional<QColor> resolveClipColor(const model::ClipColor& color, const mode
 QColor cellTintColor(const QColor& color, model::ColorIntensity intensity, bool darkTheme);
 
 // An audio clip whose file is not loaded.
-bool isClipOffline(const generated::ClipContentInfo& info);
+using host_api::isClipOffline;
 bool isClipOffline(const host_api::ClipEntry& clip);
 
 }  // namespace vornakit::matrix

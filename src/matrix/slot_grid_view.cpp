@@ -21,6 +21,7 @@
 #include "host_api/track_state_registry.h"
 #include "matrix/cell_trigger_style.h"
 #include "matrix/drag_payloads.h"
+#include "matrix/edit_clip.h"
 #include "matrix/page_layout_rules.h"
 #include "matrix/slot_cell_model.h"
 #include "matrix/slot_colors.h"
@@ -833,19 +834,10 @@ void SlotGridView::doubleTap(const Hit& hit) {
   }
   SlotEntry* slot = grid_ ? host_api::slotAtAddress(*grid_, hit.address) : nullptr;
   if (!slot) return;
-  const auto context = host_api::matrixCommandContext(container_);
-  const model::Clip* primary = primaryClipOf(*slot);
-  switch (slotDoubleTap(primary)) {
-    case SlotDoubleTap::editInHost:
-      host_api::triggerClip(context, {.slot = hit.address, .clipIndex = 0},
-                            generated::TRIGGER_CLIP_ACTION_EDIT);
-      break;
-    case SlotDoubleTap::openClipEditor:
-      container_.set(host_api::editedClipIdProvider, std::optional<std::string>(primary->id));
-      break;
-    case SlotDoubleTap::createEmptyMidiClip:
-      sendTrigger(hit.address, generated::TRIGGER_SLOT_ACTION_CREATE_EMPTY_MIDI_CLIP);
-      break;
+  if (const model::Clip* primary = primaryClipOf(*slot)) {
+    editClip(container_, {.slot = hit.address, .clipIndex = 0}, *primary);
+  } else {
+    sendTrigger(hit.address, generated::TRIGGER_SLOT_ACTION_CREATE_EMPTY_MIDI_CLIP);
   }
 }
 
