@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "matrix/sequences_list.h"
+#include "platform/logger.h"
 
 namespace vornakit::matrix::testing {
 namespace {
@@ -59,9 +60,22 @@ TEST(RelativeAge, CreationTimesAreReadAsUtcAndBadOnesGiveNoText) {
       {"yesterday", ""},
       {"", ""},
   };
+  std::vector<std::string> logged;
+  platform::Logger::setRootLevel(platform::log_levels::kWarning);
+  platform::Logger::setOutput([&](const platform::LogRecord& r) { logged.push_back(r.message); });
   for (const auto& c : cases) {
+    const auto before = logged.size();
     EXPECT_EQ(sequenceAge(c.createdAt, now), QString::fromLatin1(c.age)) << c.createdAt;
+    // Each unreadable time is logged with its text, once.
+    if (*c.age) {
+      EXPECT_EQ(logged.size(), before) << c.createdAt;
+    } else {
+      ASSERT_EQ(logged.size(), before + 1) << c.createdAt;
+      EXPECT_NE(logged.back().find(std::string(": ") + c.createdAt), std::string::npos) << logged.back();
+    }
   }
+  platform::Logger::setOutput(nullptr);
+  platform::Logger::setRootLevel(platform::log_levels::kOff);
   // The text is taken as UTC whatever the local zone.
   EXPECT_EQ(sequenceCreationTime("2026-12-31T09:00:00")->toUTC().time().hour(), 9);
 }
