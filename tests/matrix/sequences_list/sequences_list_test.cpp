@@ -255,8 +255,8 @@ TEST_P(SequencesCommands, RenameSendsTheNameWithTheUnchangedCreationTime) {
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(buttons[0]->effectiveHelpItem()->title, "Edit sequence");
     QTest::mouseClick(buttons[0], Qt::LeftButton);
-    auto* dialog = view->nameDialog();
-    ASSERT_NE(dialog, nullptr);
+    QPointer<ui_kit::TextEntryDialog> dialog = view->nameDialog();
+    ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(), "Enter name");
     EXPECT_EQ(dialog->field()->text(), c.shownName);
     EXPECT_EQ(dialog->focusWidget(), dialog->field());
@@ -265,7 +265,7 @@ TEST_P(SequencesCommands, RenameSendsTheNameWithTheUnchangedCreationTime) {
     QTest::keyClicks(dialog->field(), QString::fromUtf8(c.typed));
     QTest::keyClick(dialog->field(), Qt::Key_Return);
     pumpFor(std::chrono::milliseconds(10));
-    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(!dialog || !dialog->isVisible());
     EXPECT_THAT(
         rig.takeCommands(1),
         ElementsAre(commandText("SetSequenceInfo", std::string("sequenceId { matrixId: 9 sequenceId: \"") +
