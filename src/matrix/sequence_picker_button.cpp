@@ -41,7 +41,7 @@ void SequencePickerButton::refresh() {
 }
 
 void SequencePickerButton::openDialog() {
-  if (dialog_) return;
+  if (dialog_ && dialog_->isVisible()) return;
   auto& container = container_;
   // The dialog closes itself even when the picker went away in the meantime.
   auto target = std::make_shared<QPointer<QDialog>>();
