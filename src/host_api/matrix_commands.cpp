@@ -73,6 +73,16 @@ void triggerRow(const HostCommandContext& context, std::int64_t rowIndex,
   context.send(triggerRowRequest(fullRowAddress(context.matrixId, rowIndex), action));
 }
 
+void triggerSequence(const HostCommandContext& context, const std::string& sequenceId,
+                     generated::TriggerSequenceAction action) {
+  context.send(triggerSequenceRequest(fullSequenceId(context.matrixId, sequenceId), action));
+}
+
+void setSequenceInfo(const HostCommandContext& context, const std::string& sequenceId,
+                     const model::MatrixSequenceInfo& info) {
+  context.send(setSequenceInfoRequest(fullSequenceId(context.matrixId, sequenceId), model::toJsonText(info)));
+}
+
 void setClipData(const HostCommandContext& context, const ClipAddress& clip, const model::Clip& value) {
   context.send(setClipDataRequest(
       fullClipAddress(context.matrixId, clip.slot.columnIndex, clip.slot.rowIndex, clip.clipIndex),

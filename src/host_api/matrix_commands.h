@@ -14,6 +14,7 @@
 #include "host_api/command_context.h"
 #include "host_api/matrix_grid.h"
 #include "model/matrix.h"
+#include "model/matrix_sequencer.h"
 #include "platform/future.h"
 #include "platform/state_container.h"
 
@@ -27,6 +28,7 @@ enum DragSlotAction : int;
 enum DragClipAction : int;
 enum DragColumnAction : int;
 enum ColumnKind : int;
+enum TriggerSequenceAction : int;
 class FullTrackAddress;
 }  // namespace generated
 
@@ -77,6 +79,11 @@ struct ColumnInsert {
 // InsertColumns for each insert, each once the one before has completed (a later insert's index
 // counts the columns of the earlier ones); none after a failure.
 void insertColumnsInOrder(const HostCommandContext& context, const std::vector<ColumnInsert>& inserts);
+void triggerSequence(const HostCommandContext& context, const std::string& sequenceId,
+                     generated::TriggerSequenceAction action);
+// SetSequenceInfo with the info as JSON text: exactly `name` (null when none) and `created_at`.
+void setSequenceInfo(const HostCommandContext& context, const std::string& sequenceId,
+                     const model::MatrixSequenceInfo& info);
 // The address of a track of the context's matrix.
 generated::FullTrackAddress fullTrackAddress(const HostCommandContext& context, const std::string& trackId);
 // TRIGGER_MATRIX_ACTION_UNDO.

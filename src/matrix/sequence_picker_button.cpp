@@ -1,6 +1,12 @@
 #include "matrix/sequence_picker_button.h"
 
+#include <memory>
+
+#include "generated/commands.pb.h"
+#include "host_api/matrix_commands.h"
 #include "host_api/matrix_state.h"
+#include "matrix/sequences_list.h"
+#include "platform/error_sink.h"
 #include "ui_kit/themed_dialog.h"
 
 namespace vornakit::matrix {
@@ -16,13 +22,8 @@ QString sequencePickerLabel(const model::MatrixSequencer& sequencer,
 }
 
 SequencePickerButton::SequencePickerButton(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
-                                           std::optional<std::string> activeSequenceId,
-                                           std::function<QWidget*()> buildSequencesList, QWidget* parent)
-    : QPushButton(parent),
-      env_(env),
-      container_(container),
-      activeId_(std::move(activeSequenceId)),
-      buildSequencesList_(std::move(buildSequencesList)) {
+                                           std::optional<std::string> activeSequenceId, QWidget* parent)
+    : QPushButton(parent), env_(env), container_(container), activeId_(std::move(activeSequenceId)) {
   setFlat(true);
   setStyleSheet(QStringLiteral("text-align: left;"));
   sequencerWatch_ = container.listen(host_api::matrixSequencerProvider, [this](const auto&) { refresh(); });
@@ -40,12 +41,25 @@ void SequencePickerButton::refresh() {
 }
 
 void SequencePickerButton::openDialog() {
-  if (dialog_) return;
-  QWidget* list = buildSequencesList_ ? buildSequencesList_() : nullptr;
-  if (!list) list = new QWidget;
+  if (dialog_ && dialog_->isVisible()) return;
+  auto& container = container_;
+  // The dialog closes itself even when the picker went away in the meantime.
+  auto target = std::make_shared<QPointer<QDialog>>();
+  auto* list = new SequencesListView(
+      env_, container,
+      [&container](const std::string& id) {
+        platform::runGuarded([&] {
+          host_api::triggerSequence(host_api::matrixCommandContext(container), id,
+                                    generated::TRIGGER_SEQUENCE_ACTION_ACTIVATE);
+        });
+      },
+      [target] {
+        if (*target) (*target)->close();
+      });
   auto* dialog = new ui_kit::DialogPanel(env_, QStringLiteral("Sequences"), list, {}, window(), 500);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog_ = dialog;
+  *target = dialog;
   dialog->open();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The toolbar's sequence picker: the active sequence's name on a flat button that opens the
 // "Sequences" dialog.
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,12 +22,11 @@ QString sequencePickerLabel(const model::MatrixSequencer& sequencer,
                             const std::optional<std::string>& activeId);
 
 // A left-aligned button with the active sequence; a click opens the "Sequences" dialog, 500 wide,
-// around the view that `buildSequencesList` makes (an empty view when none is given).
+// with the sequences list. Choosing a sequence there sends TriggerSequence to activate it.
 class SequencePickerButton : public QPushButton {
  public:
   SequencePickerButton(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
-                       std::optional<std::string> activeSequenceId,
-                       std::function<QWidget*()> buildSequencesList, QWidget* parent = nullptr);
+                       std::optional<std::string> activeSequenceId, QWidget* parent = nullptr);
   void setActiveSequenceId(std::optional<std::string> id);
   // The open dialog, null when none is open.
   QWidget* dialog() const { return dialog_; }
@@ -40,7 +38,6 @@ class SequencePickerButton : public QPushButton {
   ui_kit::UiEnvironment& env_;
   platform::ProviderContainer& container_;
   std::optional<std::string> activeId_;
-  std::function<QWidget*()> buildSequencesList_;
   QPointer<QWidget> dialog_;
   platform::Subscription sequencerWatch_;
 };

@@ -137,6 +137,19 @@ std::vector<SenderCase> senderCases() {
          r.mutable_clipaddress()->mutable_clipaddress()->mutable_slotaddress()->set_rowindex(2);
          r.set_data(model::toJsonText(clip));
        })},
+      {"triggerSequence",
+       [](auto& c) {
+         triggerSequence(matrixCommandContext(c), "seq-4", generated::TRIGGER_SEQUENCE_ACTION_REMOVE);
+       },
+       expect<generated::TriggerSequenceRequest>(
+           R"(sequenceId { matrixId: 9 sequenceId: "seq-4" } action: TRIGGER_SEQUENCE_ACTION_REMOVE)")},
+      {"setSequenceInfo",
+       [](auto& c) {
+         setSequenceInfo(matrixCommandContext(c), "seq-4", {.name = std::nullopt, .createdAt = "2026-12-31T09:00:00"});
+       },
+       expect<generated::SetSequenceInfoRequest>(
+           R"(sequenceId { matrixId: 9 sequenceId: "seq-4" } )"
+           R"(data: '{"name":null,"created_at":"2026-12-31T09:00:00"}')")},
       {"triggerInstance",
        [](auto& c) {
          triggerInstance(instanceCommandContext(c), generated::TRIGGER_INSTANCE_ACTION_SAVE_PROJECT);

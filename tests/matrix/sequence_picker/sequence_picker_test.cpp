@@ -6,6 +6,8 @@
 
 #include "host_api/matrix_state.h"
 #include "matrix/sequence_picker_button.h"
+#include "matrix/sequences_list.h"
+#include "support/widget_test_support.h"
 #include "ui_kit/themed_dialog.h"
 
 namespace vornakit::matrix::testing {
@@ -36,9 +38,7 @@ TEST(SequencePicker, FollowsTheSequencerAndOpensTheSequencesDialog) {
   container.set(host_api::matrixSequencerProvider, sequencer);
   auto env = ui_kit::UiEnvironment::forTests();
   QWidget window;
-  QPointer<QLabel> list;
-  auto* button = new SequencePickerButton(
-      *env, container, std::string("a"), [&] { return list = new QLabel(QStringLiteral("list")); }, &window);
+  auto* button = new SequencePickerButton(*env, container, std::string("a"), &window);
   window.show();
   EXPECT_EQ(button->text(), "Verse run");
   container.set(host_api::matrixSequencerProvider, model::MatrixSequencer{});
@@ -48,8 +48,7 @@ TEST(SequencePicker, FollowsTheSequencerAndOpensTheSequencesDialog) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->windowTitle(), "Sequences");
   EXPECT_EQ(dialog->width(), 500);
-  ASSERT_TRUE(list);
-  EXPECT_TRUE(dialog->isAncestorOf(list));
+  EXPECT_EQ(app::testing::childrenOf<SequencesListView>(dialog).size(), 1u);
   // A second click while it is open opens no second dialog.
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(button->dialog(), dialog);
