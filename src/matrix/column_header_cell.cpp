@@ -209,7 +209,7 @@ ColumnHeaderCell::ColumnHeaderCell(ui_kit::UiEnvironment& env, platform::Provide
   });
   lookWatch_ = env.watchLook([this] {
     placeChildren();
-    update();
+    refreshLearning();
   });
   refreshLabel();
   refreshSelection();
@@ -235,9 +235,7 @@ void ColumnHeaderCell::refreshSelection() {
 }
 
 void ColumnHeaderCell::refreshLearning() {
-  const bool learning = isLearningColumn(container_.read(host_api::learnTargetProvider), column_.index);
-  if (learning == learning_) return;
-  learning_ = learning;
+  learning_ = isLearningColumn(container_.read(host_api::learnTargetProvider), column_.index);
   // White on the learning red, else the frame's quiet mapping colour.
   const QColor text =
       learning_
@@ -265,10 +263,11 @@ void ColumnHeaderCell::placeChildren() {
   const double padding = env_.scaled(4);
   const QRectF content(handle + padding, body.top(), std::max(0.0, right - handle - 2 * padding),
                        body.height());
-  // The label over the status lights.
-  const double half = content.height() / 2;
-  label_->setGeometry(QRectF(content.left(), content.top(), content.width(), half).toRect());
-  lights_->setGeometry(QRectF(content.left(), content.top() + half, content.width(), half).toRect());
+  // The label over the status lights, which take what the label's line leaves.
+  const double line = std::min<double>(label_->sizeHint().height(), content.height() / 2);
+  label_->setGeometry(QRectF(content.left(), content.top(), content.width(), line).toRect());
+  lights_->setGeometry(
+      QRectF(content.left(), content.top() + line, content.width(), content.height() - line).toRect());
 }
 
 void ColumnHeaderCell::resizeEvent(QResizeEvent* event) {

@@ -316,6 +316,9 @@ TEST_P(HeaderCells, FollowNameTrackSelectionAndLearnTargetInPlace) {
   settle();
   EXPECT_FALSE(cells[1]->isLearning());
   EXPECT_TRUE(cells[2]->isLearning());
+  // White on the learning red; the others keep the quiet mapping colour.
+  EXPECT_EQ(cells[2]->midiTriggerLabel()->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+  EXPECT_NEAR(cells[1]->midiTriggerLabel()->palette().color(QPalette::WindowText).alphaF(), 0.3, 0.01);
   container.set(host_api::learnTargetProvider,
                 std::optional{model::SimpleMappingTarget{
                     model::SimpleMappingTarget::TriggerSlot{{.columnIndex = 2, .rowIndex = 0}, {}}}});
