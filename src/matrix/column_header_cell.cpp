@@ -173,8 +173,7 @@ ColumnHeaderCell::ColumnHeaderCell(ui_kit::UiEnvironment& env, platform::Provide
 
   label_ = new ui_kit::EllipsisText(env, QString(), this);
   label_->setObjectName(QStringLiteral("columnLabel"));
-  // The cell tells a tap on the label from a drag of the whole cell.
-  label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // The label leaves its presses to the cell, which tells a tap on it from a drag of the whole cell.
   ui_kit::setHelpItemOf(env, label_, columnLabelHelp());
 
   const auto index = column.index;

@@ -125,7 +125,6 @@ class HeaderCells : public ::testing::TestWithParam<Transport> {
   }
   ui_kit::ManualClock& clock() { return static_cast<ui_kit::ManualClock&>(env->clock()); }
   milliseconds interval() const { return milliseconds(QApplication::doubleClickInterval()); }
-  QPoint labelCentre(const ColumnHeaderCell& cell) const { return cell.label()->geometry().center(); }
   ui_kit::TextEntryDialog* renameDialog() {
     waitUntil([] { return !openDialogs<ui_kit::TextEntryDialog>().empty(); }, std::chrono::seconds(2));
     const auto all = openDialogs<ui_kit::TextEntryDialog>();
@@ -260,7 +259,7 @@ TEST_P(HeaderCells, StatusLightsInvertExactlyTheirFlagAndKeepTheRest) {
 TEST_P(HeaderCells, LabelTapSelectsTheColumnAndDoubleTapRenamesInstead) {
   auto& cell = *cells[1];
   auto& container = rig.container();
-  click(&cell, labelCentre(cell));
+  click(cell.label(), cell.label()->rect().center());  // as a real click: the label passes it on
   EXPECT_EQ(container.read(host_api::cellSelectionProvider),
             nothingSelected());  // waits for a double tap
   clock().advance(interval());
@@ -271,7 +270,7 @@ TEST_P(HeaderCells, LabelTapSelectsTheColumnAndDoubleTapRenamesInstead) {
 
   // The track t2 is the column's own: a double tap renames the track, and selects nothing.
   container.set(host_api::cellSelectionProvider, nothingSelected());
-  doubleClick(&cell, labelCentre(cell));
+  doubleClick(cell.label(), cell.label()->rect().center());
   clock().advance(interval() * 2);
   auto* dialog = renameDialog();
   ASSERT_NE(dialog, nullptr);
@@ -283,6 +282,13 @@ TEST_P(HeaderCells, LabelTapSelectsTheColumnAndDoubleTapRenamesInstead) {
               ElementsAre(commandText("SetTrackName",
                                       R"(trackAddress { matrixId: 9 trackId: "t2" } name: "Strings")")));
   EXPECT_EQ(container.read(host_api::cellSelectionProvider), nothingSelected());
+
+  // The label's own help shows over it; the cell's elsewhere.
+  ASSERT_NE(ui_kit::HelpHover::of(cell.label()), nullptr);
+  EXPECT_EQ(ui_kit::HelpHover::of(cell.label())->item().title, "Column label");
+  EXPECT_EQ(ui_kit::HelpHover::of(cell.label())->item().level, 3);
+  EXPECT_EQ(ui_kit::HelpHover::of(&cell)->item().title, "Column cell");
+  EXPECT_EQ(ui_kit::HelpHover::of(&cell)->item().level, std::nullopt);
 
   // A press beside the label selects nothing.
   click(&cell, cell.stopButton()->geometry().bottomRight() + QPoint(2, -2));
