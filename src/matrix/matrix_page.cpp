@@ -13,6 +13,7 @@
 #include "generated/commands.pb.h"
 #include "host_api/matrix_commands.h"
 #include "host_api/matrix_state.h"
+#include "matrix/column_header_cell.h"
 #include "matrix/page_layout_rules.h"
 #include "matrix/page_views.h"
 #include "matrix/slot_grid_view.h"
@@ -238,33 +239,6 @@ void setSplitResizable(ui_kit::SplitView* split, bool resizable) {
   for (int i = 1; i < split->count(); ++i) split->handle(i)->setEnabled(resizable);
 }
 
-QWidget* buildColumnHeaderStandIn(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
-                                  host_api::ColumnEntry& column, host_api::TrackLiveState* track,
-                                  std::int64_t /*columnCount*/) {
-  auto* cell =
-      new ui_kit::ThemedSurface(env, [](const ui_kit::Theme& theme) { return theme.colors.surfaceContainer; });
-  cell->setObjectName(QStringLiteral("columnHeaderStandIn"));
-  auto* layout = new QHBoxLayout(cell);
-  layout->setContentsMargins(4, 0, 0, 0);
-  layout->setSpacing(0);
-  QString name;
-  if (const auto& own = column.settings.value().name) {
-    name = QString::fromStdString(*own);
-  } else if (track && track->info.value()) {
-    name = QString::fromStdString(track->info.value()->name);
-  }
-  auto* title = ui_kit::makePlainLabel(env, name, env.currentTheme().text.label);
-  title->setObjectName(QStringLiteral("columnName"));
-  title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  layout->addWidget(new ColumnDragHandle(env, column.index));
-  layout->addWidget(title, 1);
-  layout->addWidget(new ColumnStatusLights(env, container, column, nullptr));
-  auto* number =
-      ui_kit::makePlainLabel(env, QString::number(column.index + 1), env.currentTheme().text.smallLabel);
-  number->setAlignment(Qt::AlignCenter);
-  return wrapInColumnNumberStrip(env, number, settingsOf(container).rondelay.showColumnNumbers, cell);
-}
-
 class ColumnLayoutView::MiddleArea : public QWidget {
  public:
   MiddleArea(QWidget* content, std::function<void(double)> onHeight) : onHeight_(std::move(onHeight)) {
@@ -434,7 +408,7 @@ void MatrixBodyView::rebuild() {
                      ? places_.headerCell
                      : ReorderableCellBuilder([this](host_api::ColumnEntry& column,
                                                      host_api::TrackLiveState* track, std::int64_t count) {
-                         return buildColumnHeaderStandIn(env_, container_, column, track, count);
+                         return buildColumnHeaderCell(env_, container_, column, track, count);
                        });
     headerRow_ = new ReorderableRow(env_, container_, rowConfig(scroll_.headerRow(), std::move(build)));
     headerRow_->setProperty("pageArea", QStringLiteral("matrixArea"));

@@ -80,11 +80,6 @@ void setSplitResizable(ui_kit::SplitView* split, bool resizable);
 // both sides have something to show.
 bool bodySplitResizable(const model::RondelayUiSettings& settings);
 
-// The header cell until its own view lands: the column's name and status lights above a quiet label.
-QWidget* buildColumnHeaderStandIn(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
-                                  host_api::ColumnEntry& column, host_api::TrackLiveState* track,
-                                  std::int64_t columnCount);
-
 // A box of fixed height on top, the middle area fitted to row height H, the bottom view; the divider
 // between the upper part and the bottom view follows `split`.
 class ColumnLayoutView : public QWidget {

@@ -9,8 +9,9 @@
 #include "host_api/matrix_commands.h"
 #include "matrix/page_layout_rules.h"
 #include "ui_kit/help_attach.h"
-#include "ui_kit/themed_surface.h"
+#include "ui_kit/styling.h"
 #include "ui_kit/text_views.h"
+#include "ui_kit/themed_surface.h"
 
 namespace vornakit::matrix {
 
@@ -110,31 +111,51 @@ void StatusLight::setLit(bool lit) {
   update();
 }
 
+namespace {
+
+constexpr double kLightPadding = 2;  // between icon and background edge
+constexpr double kLightSpace = 4;    // around the button
+
+}  // namespace
+
+double StatusLight::naturalSide() const {
+  return env_.scaled(14) + 2 * kLightPadding + 2 * kLightSpace;
+}
+
 QSize StatusLight::sizeHint() const {
-  // Icon, 2 of padding, 4 of space around.
-  const int side = static_cast<int>(std::ceil(env_.scaled(14))) + 2 * 2 + 2 * 4;
+  const int side = static_cast<int>(std::ceil(naturalSide()));
   return {side, side};
+}
+
+double StatusLight::fitScale() const {
+  const double natural = naturalSide();
+  return std::min({1.0, width() / natural, height() / natural});
+}
+
+QRectF StatusLight::backgroundRect() const {
+  const double side = (naturalSide() - 2 * kLightSpace) * fitScale();
+  return {(width() - side) / 2, (height() - side) / 2, side, side};
 }
 
 void StatusLight::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const auto& colors = env_.currentTheme().colors;
-  const QRectF box = QRectF(rect()).adjusted(4, 4, -4, -4);
+  // The whole button shrinks to its place, padding and corners with it; lit or not, it keeps its size.
+  const double scale = fitScale();
+  const QRectF box = backgroundRect();
   if (lit_) {
-    QColor fill = colors.primaryContainer;
-    fill.setAlphaF(0.5);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawRoundedRect(box, 3, 3);
+    painter.setBrush(ui_kit::withOpacity(colors.primaryContainer, 0.5));
+    painter.drawRoundedRect(box, 3 * scale, 3 * scale);
   } else {
     painter.setOpacity(0.1);
   }
-  // Square, scaled down to fit its place.
-  const double iconSize = std::max(1.0, std::min(box.width(), box.height()) - 2 * 2);
-  painter.setFont(env_.iconFont(iconSize));
+  const QRectF icon = box.adjusted(kLightPadding * scale, kLightPadding * scale, -kLightPadding * scale,
+                                   -kLightPadding * scale);
+  painter.setFont(env_.iconFont(std::max(1.0, icon.height())));
   painter.setPen(colors.onPrimaryContainer);
-  painter.drawText(box, Qt::AlignCenter, ui_kit::iconText(icon_));
+  painter.drawText(icon, Qt::AlignCenter, ui_kit::iconText(icon_));
 }
 
 void StatusLight::mousePressEvent(QMouseEvent* event) {

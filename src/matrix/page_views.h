@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QLabel>
+#include <QRectF>
 #include <QWidget>
 
 #include "host_api/matrix_grid.h"
@@ -60,12 +61,18 @@ class StatusLight : public QWidget {
   void setLit(bool lit);
   const ui_kit::HelpItem& helpItem() const { return help_; }
   QSize sizeHint() const override;
+  // Below 1 when its place is smaller than the icon with its padding and space.
+  double fitScale() const;
+  // Where the lit background lies: the icon and its padding, centred.
+  QRectF backgroundRect() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  double naturalSide() const;
+
   ui_kit::UiEnvironment& env_;
   ui_kit::Icon icon_;
   ui_kit::HelpItem help_;

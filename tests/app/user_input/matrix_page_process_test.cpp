@@ -11,7 +11,11 @@
 #include "generated/commands.pb.h"
 #include "generated/matrix_updates.pb.h"
 #include "generated/queries.pb.h"
+#include "host_api/matrix_grid.h"
+#include "matrix/cell_trigger_button.h"
+#include "matrix/column_header_cell.h"
 #include "matrix/matrix_page.h"
+#include "matrix/page_views.h"
 #include "matrix/reorderable_row.h"
 #include "matrix/slot_grid_view.h"
 #include "matrix/slot_menu.h"
@@ -83,6 +87,15 @@ std::vector<std::string> matrixCommands(const TestHost& host) {
       out.push_back(name + " " + std::to_string(r.sourcecolumnindex()) + ">" +
                     std::to_string(r.destinationcolumnindex()) + " " +
                     shortName(generated::DragColumnAction_Name(r.action()), "DRAG_COLUMN_ACTION_"));
+    } else if (name == "TriggerColumn") {
+      const auto r = call.as<generated::TriggerColumnRequest>();
+      EXPECT_EQ(r.columnaddress().matrixid(), 1u);
+      out.push_back(name + " " + std::to_string(r.columnaddress().columnindex()) + " " +
+                    shortName(generated::TriggerColumnAction_Name(r.action()), "TRIGGER_COLUMN_ACTION_"));
+    } else if (name == "SetColumnSettings") {
+      const auto r = call.as<generated::SetColumnSettingsRequest>();
+      EXPECT_EQ(r.columnaddress().matrixid(), 1u);
+      out.push_back(name + " " + std::to_string(r.columnaddress().columnindex()) + " " + r.settings());
     } else if (name == "DragClip" || name == "ImportFiles" || name == "GetProjectDir") {
       out.push_back(name);
     }
@@ -200,11 +213,8 @@ TEST(MatrixPageProcess, TheMixedTemplateAsksForAudioAndMidiColumns) {
                                                                     {4, 4, generated::COLUMN_KIND_MIDI}}));
 }
 
-// The key presses that choose the slot menu's entry `label` from the top of the open menu.
-QStringList menuKeysFor(const QString& label) {
-  platform::ProviderContainer container;
-  auto env = ui_kit::UiEnvironment::forTests();
-  const auto entries = matrix::slotMenuEntries({*env, container, nullptr}, {0, 0});
+// The key presses that choose the entry `label` from the top of the open menu of `entries`.
+QStringList menuKeysFor(const std::vector<ui_kit::MenuEntry>& entries, const QString& label) {
   const auto it =
       std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.label == label; });
   EXPECT_NE(it, entries.end()) << label.toStdString();
@@ -212,6 +222,12 @@ QStringList menuKeysFor(const QString& label) {
   for (auto i = entries.begin(); i <= it && i != entries.end(); ++i) keys << QStringLiteral("Down");
   keys << QStringLiteral("Return");
   return keys;
+}
+// Likewise for the slot menu.
+QStringList menuKeysFor(const QString& label) {
+  platform::ProviderContainer container;
+  auto env = ui_kit::UiEnvironment::forTests();
+  return menuKeysFor(matrix::slotMenuEntries({*env, container, nullptr}, {0, 0}), label);
 }
 
 TEST(MatrixGesturesProcess, TriggerButtonsPlayAStoppedSlotAndStopAPlayingOne) {
@@ -296,17 +312,51 @@ TEST(MatrixGesturesProcess, DraggingSlotsMovesThemAndCopiesWithCtrl) {
   EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"DragSlot 2,0>3,1 COPY"});
 }
 
-TEST(MatrixGesturesProcess, DraggingAColumnGripReordersTheColumns) {
+TEST(MatrixGesturesProcess, DraggingAColumnHeaderCellReordersTheColumns) {
   OnMatrixPage page(gestureMatrix());
   page.startOnGrid();
   if (::testing::Test::HasFatalFailure()) return;
   const auto& entries = page.body->headerRow()->entries();
   ASSERT_GE(entries.size(), 7u);
-  const auto* grip = firstChild<matrix::ColumnDragHandle>(entries[6]);
-  ASSERT_NE(grip, nullptr);
-  // The last column onto the first one's header cell.
-  page.app->drag(page.replica->centreOf(grip), page.replica->centreOf(entries[0]));
+  const auto* cell = firstChild<matrix::ColumnHeaderCell>(entries[6]);
+  ASSERT_NE(cell, nullptr);
+  // The last column's header cell, taken by its label, onto the first one's header cell.
+  page.app->drag(page.replica->centreOf(cell->label()), page.replica->centreOf(entries[0]));
   EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"DragColumn 3>0 REORDER"});
+}
+
+TEST(MatrixGesturesProcess, ColumnHeaderMenuStopButtonAndFollowScenesLightSendTheirCommands) {
+  OnMatrixPage page(gestureMatrix());
+  page.startOnGrid();
+  if (::testing::Test::HasFatalFailure()) return;
+  const auto& entries = page.body->headerRow()->entries();
+  ASSERT_GE(entries.size(), 7u);
+  const auto cellOf = [&](std::size_t column) {
+    return firstChild<matrix::ColumnHeaderCell>(entries[2 * column]);
+  };
+  for (std::size_t c = 0; c < 4; ++c) ASSERT_NE(cellOf(c), nullptr) << c;
+
+  page.app->click(page.replica->centreOf(cellOf(1)->label()), 3);
+  ASSERT_TRUE(page.app->waitForOtherWindow());
+  platform::ProviderContainer container;
+  auto env = ui_kit::UiEnvironment::forTests();
+  page.app->typeKeys(menuKeysFor(matrix::columnMenuEntries({*env, container, nullptr}, 1),
+                                 QStringLiteral("Duplicate column")));
+  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"TriggerColumn 1 DUPLICATE"});
+
+  // A single click stops by the stop timing; a double click only stops at once.
+  page.click(cellOf(0)->stopButton());
+  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"TriggerColumn 0 STOP"});
+  page.app->doubleClick(page.replica->centreOf(cellOf(2)->stopButton()));
+  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"TriggerColumn 2 PANIC"});
+
+  // The whole settings with follow scenes switched on.
+  page.click(cellOf(3)->statusLights()->followScenes());
+  auto followed = host_api::columnSettingsOf((*gestureMatrix().columns)[3]);
+  followed.clipPlaySettings.followsScene = true;
+  EXPECT_EQ(page.takeCommands(1),
+            std::vector<std::string>{"SetColumnSettings 3 " + model::toJsonText(followed)});
+  EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
 }
 
 }  // namespace

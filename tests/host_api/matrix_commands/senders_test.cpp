@@ -9,7 +9,9 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
+#include <stdexcept>
 
 #include "generated/commands.pb.h"
 #include "generated/envelope.pb.h"
@@ -19,13 +21,15 @@
 #include "host_api/global_commands.h"
 #include "host_api/instance_commands.h"
 #include "host_api/matrix_commands.h"
+#include "host_api/matrix_commands/embedded_session.h"
+#include "host_api/requests.h"
 #include "host_api/service_providers.h"
+#include "host_api/track_commands.h"
 #include "model/app_settings.h"
 #include "model/engine_settings.h"
 #include "model/instance_settings.h"
 #include "model/json_io.h"
 #include "support/embedded_test_host.h"
-#include "host_api/matrix_commands/embedded_session.h"
 #include "support/test_host.h"
 
 namespace vornakit::host_api {
@@ -76,6 +80,37 @@ std::vector<SenderCase> senderCases() {
       {"setTrackName", [](auto& c) { setTrackName(matrixCommandContext(c), "track-2", "Keys"); },
        expect<generated::SetTrackNameRequest>(
            R"(trackAddress { matrixId: 9 trackId: "track-2" } name: "Keys")")},
+      {"triggerTrack",
+       [](auto& c) {
+         triggerTrack(matrixCommandContext(c), "track-2", generated::TRIGGER_TRACK_ACTION_SHOW_ROUTING);
+       },
+       expect<generated::TriggerTrackRequest>(
+           R"(trackAddress { matrixId: 9 trackId: "track-2" } action: TRIGGER_TRACK_ACTION_SHOW_ROUTING)")},
+      {"openTrackFx", [](auto& c) { openTrackFx(matrixCommandContext(c), "track-2", 3); },
+       expect<generated::OpenTrackFxRequest>(
+           R"(trackAddress { matrixId: 9 trackId: "track-2" } fxIndex: 3)")},
+      {"setTrackPan", [](auto& c) { setTrackPan(matrixCommandContext(c), "track-2", -0.25); },
+       expect<generated::SetTrackPanRequest>(
+           R"(trackAddress { matrixId: 9 trackId: "track-2" } pan: -0.25)")},
+      {"setTrackVolume", [](auto& c) { setTrackVolume(matrixCommandContext(c), "track-2", -6.5); },
+       expect<generated::SetTrackVolumeRequest>(
+           R"(trackAddress { matrixId: 9 trackId: "track-2" } db: -6.5)")},
+      {"setTrackInput",
+       [](auto& c) { setTrackInput(matrixCommandContext(c), "track-2", stereoTrackInput(2)); },
+       expect<generated::SetTrackInputRequest>("",
+                                               [](auto& r) {
+                                                 *r.mutable_trackaddress() = fullTrackAddress(9, "track-2");
+                                                 *r.mutable_input() = stereoTrackInput(2);
+                                               })},
+      // No input: the field stays unset (an empty input would be a choice of its own).
+      {"setTrackInput none", [](auto& c) { setTrackInput(matrixCommandContext(c), "track-3", std::nullopt); },
+       expect<generated::SetTrackInputRequest>(R"(trackAddress { matrixId: 9 trackId: "track-3" })")},
+      {"setTrackInputMonitoring",
+       [](auto& c) {
+         setTrackInputMonitoring(matrixCommandContext(c), "track-2", generated::TRACK_INPUT_MONITORING_AUTO);
+       },
+       expect<generated::SetTrackInputMonitoringRequest>(
+           R"(trackAddress { matrixId: 9 trackId: "track-2" } inputMonitoring: TRACK_INPUT_MONITORING_AUTO)")},
       {"setAppIsInTextEntryMode", [](auto& c) { setAppIsInTextEntryMode(matrixCommandContext(c), true); },
        expect<generated::SetAppIsInTextEntryModeRequest>("matrixId: 9 isInTextEntryMode: true"), true},
       {"triggerSlot",
@@ -91,19 +126,21 @@ std::vector<SenderCase> senderCases() {
          triggerClip(matrixCommandContext(c), {.slot = {.columnIndex = 1, .rowIndex = 3}, .clipIndex = 2},
                      generated::TRIGGER_CLIP_ACTION_EDIT);
        },
-       expect<generated::TriggerClipRequest>(
-           "clipAddress { matrixId: 9 clipAddress { slotAddress { columnIndex: 1 rowIndex: 3 } clipIndex: 2 } } "
-           "action: TRIGGER_CLIP_ACTION_EDIT")},
+       expect<generated::TriggerClipRequest>("clipAddress { matrixId: 9 clipAddress { slotAddress { "
+                                             "columnIndex: 1 rowIndex: 3 } clipIndex: 2 } } "
+                                             "action: TRIGGER_CLIP_ACTION_EDIT")},
       {"triggerColumn",
        [](auto& c) { triggerColumn(matrixCommandContext(c), 4, generated::TRIGGER_COLUMN_ACTION_INSERT); },
        expect<generated::TriggerColumnRequest>(
            "columnAddress { matrixId: 9 columnIndex: 4 } action: TRIGGER_COLUMN_ACTION_INSERT")},
-      {"triggerRow", [](auto& c) { triggerRow(matrixCommandContext(c), 7, generated::TRIGGER_ROW_ACTION_PLAY); },
-       expect<generated::TriggerRowRequest>("rowAddress { matrixId: 9 rowIndex: 7 } action: TRIGGER_ROW_ACTION_PLAY")},
+      {"triggerRow",
+       [](auto& c) { triggerRow(matrixCommandContext(c), 7, generated::TRIGGER_ROW_ACTION_PLAY); },
+       expect<generated::TriggerRowRequest>(
+           "rowAddress { matrixId: 9 rowIndex: 7 } action: TRIGGER_ROW_ACTION_PLAY")},
       {"dragSlot",
        [](auto& c) {
-         dragSlot(matrixCommandContext(c), {.columnIndex = 0, .rowIndex = 1}, {.columnIndex = 3, .rowIndex = 4},
-                  generated::DRAG_SLOT_ACTION_COPY);
+         dragSlot(matrixCommandContext(c), {.columnIndex = 0, .rowIndex = 1},
+                  {.columnIndex = 3, .rowIndex = 4}, generated::DRAG_SLOT_ACTION_COPY);
        },
        expect<generated::DragSlotRequest>(
            "matrixId: 9 sourceSlotAddress { columnIndex: 0 rowIndex: 1 } "
@@ -128,7 +165,8 @@ std::vector<SenderCase> senderCases() {
        [](auto& c) {
          model::Clip clip;
          clip.id = "clip-1";
-         setClipData(matrixCommandContext(c), {.slot = {.columnIndex = 0, .rowIndex = 2}, .clipIndex = 0}, clip);
+         setClipData(matrixCommandContext(c), {.slot = {.columnIndex = 0, .rowIndex = 2}, .clipIndex = 0},
+                     clip);
        },
        expect<generated::SetClipDataRequest>("", [](auto& r) {
          model::Clip clip;
@@ -201,16 +239,21 @@ TEST(Senders, EachPutsExactlyItsRequestOnTheGrpcWire) {
   ASSERT_TRUE(host.waitForCalls(static_cast<std::size_t>(sent)));
   QCoreApplication::processEvents();
   EXPECT_EQ(host.callCount(), static_cast<std::size_t>(sent));  // the embedded-only one stays at home
+  // Cases of one method arrive in any order: each expected request must be among that method's calls.
+  std::map<std::string, std::size_t> casesOfMethod;
+  for (const auto& c : cases)
+    if (!c.embeddedOnly) ++casesOfMethod[methodOf(*c.expected)];
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sender);
     if (c.embeddedOnly) continue;
     const auto calls = host.calls(methodOf(*c.expected));
-    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_EQ(calls.size(), casesOfMethod[methodOf(*c.expected)]);
     std::unique_ptr<Message> received(c.expected->New());
-    ASSERT_TRUE(received->ParseFromString(calls[0].request));
-    EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(*received, *c.expected))
-        << text(*received) << "instead of\n"
-        << text(*c.expected);
+    const auto match = std::find_if(calls.begin(), calls.end(), [&](const auto& call) {
+      return received->ParseFromString(call.request) &&
+             google::protobuf::util::MessageDifferencer::Equals(*received, *c.expected);
+    });
+    EXPECT_NE(match, calls.end()) << "not received:\n" << text(*c.expected);
   }
 
   // The context is read when sending: another current instance gets the next command.
@@ -241,6 +284,11 @@ TEST(Senders, EachPutsExactlyItsRequestInTheEmbeddedEnvelope) {
         << text(member) << "instead of\n"
         << text(*c.expected);
   }
+  // Unknown input monitoring is no setting to ask for.
+  EXPECT_THROW(setTrackInputMonitoring(matrixCommandContext(container), "track-2",
+                                       generated::TRACK_INPUT_MONITORING_UNKNOWN),
+               std::invalid_argument);
+  EXPECT_TRUE(host.requests().empty());
 }
 
 TEST(Queries, CustomInstanceDataAndAppSettingsGiveTheFieldTheCallerNeeds) {

@@ -19,6 +19,7 @@
 #include "host_api/embedded_host_bridge.h"
 #include "host_api/matrix_grid.h"
 #include "host_api/matrix_state.h"
+#include "matrix/column_header_cell.h"
 #include "matrix/matrix_page.h"
 #include "matrix/page_layout_rules.h"
 #include "matrix/page_views.h"
@@ -123,11 +124,10 @@ TEST(MatrixPage, HeaderRowHoldsColumnsSeparatorsAndAddControlAtTheCellWidth) {
     EXPECT_EQ(entry->x(), std::lround(double(i / 2) * (cell + 1)));
     EXPECT_LE(std::abs(entry->width() - cell), 1.0);
   }
-  // The header shows the column's name as plain text, and its lights.
-  auto* name = row->entries()[2]->findChild<QLabel*>(QStringLiteral("columnName"));
-  ASSERT_NE(name, nullptr);
-  EXPECT_EQ(name->text(), "Column 2");
-  EXPECT_EQ(name->textFormat(), Qt::PlainText);
+  // The header cell is the default: the column's name, and its lights.
+  auto* header = childOf<ColumnHeaderCell>(row->entries()[2]);
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(header->labelText(), "Column 2");
   EXPECT_NE(childOf<ColumnStatusLights>(row->entries()[0]), nullptr);
   // The track panel row lines up the same way; both rows mark their page area.
   ASSERT_NE(f.body()->trackRow(), nullptr);
@@ -321,8 +321,8 @@ TEST(MatrixPage, ColumnDropsSendDragColumn) {
   PageFixture f(3);
   f.show(1400, 600);
   auto* row = f.body()->headerRow();
-  // The grip of column 2 drags entry 4.
-  auto* handle = childOf<ColumnDragHandle>(row->entries()[4]);
+  // The header cell of column 2 drags entry 4.
+  auto* handle = childOf<ColumnHeaderCell>(row->entries()[4]);
   ASSERT_NE(handle, nullptr);
   std::unique_ptr<QMimeData> payload(handle->dragPayload());
   EXPECT_EQ(columnEntryFromMimeData(payload.get()), 4);
