@@ -248,7 +248,8 @@ TEST_F(SidePaneTest, TheInfoPanelStacksHelpNoticeAndSummaryWithSpaceAroundOnItsS
 
     container.set(host_api::instanceWarningsProvider,
                   warnings({generated::SEVERITY_MEDIUM, generated::SEVERITY_LOW}));
-    container.set(host_api::updateInfoProvider, host_api::UpdateInformation{SemanticVersion::parse("2.17.0")});
+    container.set(host_api::updateInfoProvider,
+                  host_api::UpdateInformation{SemanticVersion::parse("2.17.0")});
     pumpFor(std::chrono::milliseconds(20));
     QWidget* notice = pane->updateNotice();
     QWidget* summary = pane->issueSummaryView();
