@@ -16,13 +16,22 @@ void keepSelectionVisible(GridScrollState& scroll, const host_api::CellSelection
   keepCellVisible(selection.rowIndex, scroll.gridVertical(), *scroll.rowPitch);
 }
 
-void sendActivate(platform::ProviderContainer& container, const host_api::CellSelection& selection) {
+namespace {
+
+// Whether the selection's indices lie in the current grid (none without a grid).
+bool inGrid(platform::ProviderContainer& container, const host_api::CellSelection& selection) {
   const auto grid = container.read(host_api::matrixGridProvider);
-  if (!grid) return;
+  if (!grid) return false;
+  if (selection.columnIndex && !host_api::columnAt(*grid, *selection.columnIndex)) return false;
+  return !selection.rowIndex || host_api::rowAt(*grid, *selection.rowIndex);
+}
+
+}  // namespace
+
+void sendActivate(platform::ProviderContainer& container, const host_api::CellSelection& selection) {
+  if (!inGrid(container, selection)) return;
   const auto& column = selection.columnIndex;
   const auto& row = selection.rowIndex;
-  if (column && !host_api::columnAt(*grid, *column)) return;
-  if (row && !host_api::rowAt(*grid, *row)) return;
   const auto context = host_api::matrixCommandContext(container);
   if (column && row) {
     host_api::triggerSlot(context, {*column, *row}, generated::TRIGGER_SLOT_ACTION_ACTIVATE);
@@ -57,7 +66,9 @@ SelectionSync::~SelectionSync() {
 void SelectionSync::selectionChanged(const host_api::MatrixSelection& selection) {
   const auto* cell = std::get_if<host_api::CellSelection>(&selection);
   if (!cell) return;  // the host knows no track selection
-  if (const auto link = container_.read(matrixPageLinkProvider); link && link->scroll) {
+  // A cell the host reports may lie outside the grid: nothing to scroll to then.
+  if (const auto link = container_.read(matrixPageLinkProvider);
+      link && link->scroll && inGrid(container_, *cell)) {
     keepSelectionVisible(*link->scroll, *cell);
   }
   // The change came from the host, or the host has that cell already.

@@ -166,6 +166,12 @@ TEST_P(SelectionSyncTest, SelectionsScrollTheCellIntoViewOnceThePitchesAreKnown)
   EXPECT_EQ(header.value(), 101);
   EXPECT_EQ(gridV.value(), 0);
   EXPECT_EQ(rig.takeCommands(2).size(), 2u);
+  // A host cell outside the grid scrolls nowhere.
+  hostReports({4000000000, 3});
+  clock.advance(400ms);
+  EXPECT_EQ(header.value(), 101);
+  EXPECT_EQ(gridV.value(), 0);
+  EXPECT_TRUE(rig.takeCommands(0).empty());
   container().set(matrixPageLinkProvider, nullptr);
 }
 
