@@ -11,28 +11,16 @@ namespace {
 
 constexpr auto kFrame = std::chrono::microseconds(16667);
 
-double bezier(double a, double b, double t) {
-  // One coordinate of the curve with end points 0 and 1 and control values a and b.
-  const double u = 1 - t;
-  return 3 * u * u * t * a + 3 * u * t * t * b + t * t * t;
+QEasingCurve cubicBezierCurve(double x1, double y1, double x2, double y2) {
+  QEasingCurve curve(QEasingCurve::BezierSpline);
+  curve.addCubicBezierSegment(QPointF(x1, y1), QPointF(x2, y2), QPointF(1, 1));
+  return curve;
 }
 
 }  // namespace
 
 double cubicBezierTiming(double x1, double y1, double x2, double y2, double x) {
-  x = std::clamp(x, 0.0, 1.0);
-  if (x == 0.0 || x == 1.0) return x;
-  // x(t) is monotonic for control x values in [0, 1]: bisect for t, then take y(t).
-  double lo = 0, hi = 1, t = x;
-  for (int i = 0; i < 60; ++i) {
-    t = (lo + hi) / 2;
-    if (bezier(x1, x2, t) < x) {
-      lo = t;
-    } else {
-      hi = t;
-    }
-  }
-  return bezier(y1, y2, (lo + hi) / 2);
+  return cubicBezierCurve(x1, y1, x2, y2).valueForProgress(std::clamp(x, 0.0, 1.0));
 }
 
 double easeTiming(double x) {
@@ -41,7 +29,10 @@ double easeTiming(double x) {
 
 ScrollController::ScrollController(ui_kit::Clock& clock, double initialOffset,
                                    std::function<double()> attachOffset)
-    : clock_(clock), offset_(initialOffset), attachOffset_(std::move(attachOffset)) {}
+    : clock_(clock),
+      offset_(initialOffset),
+      attachOffset_(std::move(attachOffset)),
+      curve_(cubicBezierCurve(0.25, 0.1, 0.25, 1.0)) {}
 
 ScrollController::~ScrollController() {
   detach();
@@ -122,7 +113,8 @@ void ScrollController::animateTo(double offset) {
 void ScrollController::step() {
   const auto elapsed = std::chrono::duration<double>(clock_.now() - animationStart_).count();
   const double progress = elapsed / std::chrono::duration<double>(kScrollAnimationDuration).count();
-  const double value = animationFrom_ + (animationTo_ - animationFrom_) * easeTiming(progress);
+  const double value =
+      animationFrom_ + (animationTo_ - animationFrom_) * curve_.valueForProgress(std::min(progress, 1.0));
   const bool done = progress >= 1.0;
   if (bar_) {
     moveBar(value);
@@ -156,6 +148,22 @@ ScrollController& addLinkedController(LinkedScrollGroup& group, ui_kit::Clock& c
   }));
   group.controllers.push_back(std::move(controller));
   return scrolled;
+}
+
+std::optional<double> keepVisibleOffset(std::int64_t index, double offset, double viewport, double pitch) {
+  if (!(pitch > 0)) return std::nullopt;
+  const auto first = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::floor(offset / pitch)));
+  const auto last =
+      std::max<std::int64_t>(0, static_cast<std::int64_t>(std::floor((offset + viewport) / pitch)));
+  if (first <= index && index <= last) return std::nullopt;
+  const std::int64_t target = index < first ? index : index - (last - first);
+  return static_cast<double>(target) * pitch;
+}
+
+void keepCellVisible(std::optional<std::int64_t> index, ScrollController& controller, double pitch) {
+  if (!index || !controller.hasPosition()) return;
+  const auto target = keepVisibleOffset(*index, controller.offset(), controller.viewportExtent(), pitch);
+  if (target) controller.animateTo(*target);
 }
 
 GridScrollState::GridScrollState(ui_kit::Clock& clock) {

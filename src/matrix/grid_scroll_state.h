@@ -10,11 +10,13 @@
 //
 // GUI thread only. Controllers are only added, never removed; a scroll bar that goes away detaches.
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include <QEasingCurve>
 #include <QMetaObject>
 #include <QPointer>
 #include <QScrollBar>
@@ -81,6 +83,7 @@ class ScrollController {
   double wanted_ = 0;
   bool movingBar_ = false;
   std::shared_ptr<platform::ListenerList<>> listeners_ = std::make_shared<platform::ListenerList<>>();
+  QEasingCurve curve_;
   double animationFrom_ = 0;
   double animationTo_ = 0;
   ui_kit::Clock::TimePoint animationStart_{};
@@ -119,5 +122,14 @@ class GridScrollState {
   ScrollController& sceneRows() { return *vertical.controllers[0]; }
   ScrollController& gridVertical() { return *vertical.controllers[1]; }
 };
+
+// Where `keepCellVisible` scrolls for cell `index`: none while the cell counts as visible (also when only
+// its start shows at the far edge); otherwise the offset that makes it the first cell in view (when it lies
+// before) or the last (when it lies after).
+std::optional<double> keepVisibleOffset(std::int64_t index, double offset, double viewport, double pitch);
+
+// Animates `controller` so that cell `index` comes into view; does nothing without an index, without an
+// attached position, without a positive pitch, or when the cell is already in view.
+void keepCellVisible(std::optional<std::int64_t> index, ScrollController& controller, double pitch);
 
 }  // namespace vornakit::matrix

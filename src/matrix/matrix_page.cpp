@@ -16,6 +16,7 @@
 #include "matrix/column_header_cell.h"
 #include "matrix/page_layout_rules.h"
 #include "matrix/page_views.h"
+#include "matrix/selection_sync.h"
 #include "matrix/slot_grid_view.h"
 #include "matrix/slot_menu.h"
 #include "ui_kit/app_settings_state.h"
@@ -578,12 +579,15 @@ ContentColumnView::ContentColumnView(ui_kit::UiEnvironment& env, platform::Provi
   };
   paneWatch_ = container.listen(ui_kit::paneVisibilityProvider, applyPanes);
   applyPanes(container.read(ui_kit::paneVisibilityProvider));
-  const auto applyEditedClip = [this](const std::optional<std::string>& id) {
-    ui_kit::setCollapsedPane(*splits_.clipEditor, id ? std::nullopt : std::optional<int>(1));
-    setSplitResizable(editorSplit_, id.has_value());
+  // The editor pane shrinks to nothing while no clip is edited and comes back at its last size.
+  const auto showClipEditor = [this](bool clipEdited) {
+    ui_kit::setCollapsedPane(*splits_.clipEditor, clipEdited ? std::nullopt : std::optional<int>(1));
+    setSplitResizable(editorSplit_, clipEdited);
   };
-  editedClipWatch_ = container.listen(host_api::editedClipIdProvider, applyEditedClip);
-  applyEditedClip(container.read(host_api::editedClipIdProvider));
+  showClipEditor(container.read(host_api::editedClipIdProvider).has_value());
+  // Later changes of the edited clip and of the selection reach the page through the app's listeners.
+  link_ = std::make_shared<MatrixPageLink>(MatrixPageLink{scroll_.get(), showClipEditor});
+  container.set(matrixPageLinkProvider, link_);
 
   watcher_.watch(container, ui_kit::settingsStateProvider);
   positionWatcher_.watch(container, host_api::matrixPositionProvider, host_api::matrixRuntimeStateProvider,
@@ -592,7 +596,9 @@ ContentColumnView::ContentColumnView(ui_kit::UiEnvironment& env, platform::Provi
   applyPosition();
 }
 
-ContentColumnView::~ContentColumnView() = default;
+ContentColumnView::~ContentColumnView() {
+  if (container_.read(matrixPageLinkProvider) == link_) container_.set(matrixPageLinkProvider, nullptr);
+}
 
 void ContentColumnView::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -37,6 +37,8 @@ class PlaybackPositionStrip;
 
 namespace vornakit::matrix {
 
+struct MatrixPageLink;
+
 // The slot grid as the body shows it: its widget and how it takes the fitted cell size.
 struct GridAreaView {
   QWidget* widget = nullptr;
@@ -202,7 +204,7 @@ class ContentColumnView : public QWidget {
   ui_kit::SplitView* editorSplit_;
   MatrixPageView* page_;
   platform::Subscription paneWatch_;
-  platform::Subscription editedClipWatch_;
+  std::shared_ptr<MatrixPageLink> link_;
   platform::Subscription lookWatch_;
   ui_kit::StateWatcher watcher_{[this] { applySettings(); }};
   ui_kit::StateWatcher positionWatcher_{[this] { applyPosition(); }};

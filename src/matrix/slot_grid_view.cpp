@@ -205,7 +205,8 @@ SlotGridView::SlotGridView(platform::ProviderContainer& container, ui_kit::UiEnv
   auto repaintAll = [this](const auto&) { viewport()->update(); };
   stateWatches_.push_back(
       container_.listen(host_api::matrixGridProvider, [this](const auto&) { gridChanged(); }));
-  stateWatches_.push_back(container_.listen(host_api::cellSelectionProvider, repaintAll));
+  stateWatches_.push_back(container_.listen(
+      host_api::cellSelectionProvider, [this](const host_api::MatrixSelection& s) { selectionChanged(s); }));
   stateWatches_.push_back(container_.listen(host_api::learnTargetProvider, repaintAll));
   stateWatches_.push_back(container_.listen(host_api::matrixSettingsProvider, repaintAll));
   stateWatches_.push_back(container_.listen(host_api::matrixTempoProvider, repaintAll));
@@ -227,6 +228,7 @@ SlotGridView::SlotGridView(platform::ProviderContainer& container, ui_kit::UiEnv
     viewport()->update();
   }));
   grid_ = container_.read(host_api::matrixGridProvider);
+  paintedSelection_ = container_.read(host_api::cellSelectionProvider);
   updateScrollBars();
   refreshWatches();
 }
@@ -441,8 +443,50 @@ void SlotGridView::repaintButton(SlotAddress address) {
 
 void SlotGridView::repaintColumn(std::int64_t column) {
   if (!grid_) return;
+  viewport()->update(columnStrip(column));
+}
+
+std::optional<SlotAddress> SlotGridView::selectedSlot(const host_api::MatrixSelection& selection) {
+  const auto* cell = std::get_if<host_api::CellSelection>(&selection);
+  if (!cell || !cell->columnIndex || !cell->rowIndex || *cell->columnIndex < 0 || *cell->rowIndex < 0) {
+    return std::nullopt;
+  }
+  return SlotAddress{*cell->columnIndex, *cell->rowIndex};
+}
+
+QRect SlotGridView::columnStrip(std::int64_t column) const {
   const QRectF top = cellRect({column, 0});
-  viewport()->update(QRectF(top.left(), 0, top.width(), viewport()->height()).toAlignedRect());
+  return QRectF(top.left(), 0, top.width(), viewport()->height()).toAlignedRect();
+}
+
+QRect SlotGridView::rowStrip(std::int64_t row) const {
+  const QRectF first = cellRect({0, row});
+  return QRectF(0, first.top(), viewport()->width(), first.height()).toAlignedRect();
+}
+
+QRegion SlotGridView::selectionAxes(const host_api::MatrixSelection& selection, bool column, bool row) const {
+  const auto slot = selectedSlot(selection);
+  if (!grid_ || !slot || slot->columnIndex >= grid_->columnCount() || slot->rowIndex >= grid_->rowCount()) {
+    return {};
+  }
+  // Unit frames reach a pixel into the gaps around a cell.
+  QRegion axes;
+  if (column) axes += columnStrip(slot->columnIndex).adjusted(-1, 0, 1, 0);
+  if (row) axes += rowStrip(slot->rowIndex).adjusted(0, -1, 0, 1);
+  return axes & viewport()->rect();
+}
+
+void SlotGridView::selectionChanged(const host_api::MatrixSelection& selection) {
+  // Only a slot selection tints slots. A column (row) that both selections share keeps its look except
+  // in the two rows (columns), which are repainted anyway.
+  const auto before = selectedSlot(paintedSelection_);
+  const auto after = selectedSlot(selection);
+  const bool sameColumn = before && after && before->columnIndex == after->columnIndex;
+  const bool sameRow = before && after && before->rowIndex == after->rowIndex;
+  const QRegion changed = selectionAxes(paintedSelection_, !sameColumn, !sameRow) +
+                          selectionAxes(selection, !sameColumn, !sameRow);
+  paintedSelection_ = selection;
+  if (!changed.isEmpty()) viewport()->update(changed);
 }
 
 void SlotGridView::updateAnimation() {

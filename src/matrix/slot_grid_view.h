@@ -22,6 +22,7 @@
 #include <QRegion>
 
 #include "host_api/matrix_grid.h"
+#include "host_api/matrix_state.h"
 #include "matrix/slot_cell_model.h"
 #include "matrix/slot_drop.h"
 #include "model/matrix.h"
@@ -115,6 +116,12 @@ class SlotGridView : public QAbstractScrollArea {
   void repaintMovingCell(model::SlotAddress address);
   void repaintButton(model::SlotAddress address);
   void repaintColumn(std::int64_t column);
+  QRect columnStrip(std::int64_t column) const;
+  QRect rowStrip(std::int64_t row) const;
+  static std::optional<model::SlotAddress> selectedSlot(const host_api::MatrixSelection& selection);
+  // The column and (or) row of a selected slot, where a change of that selection touches the cells' look.
+  QRegion selectionAxes(const host_api::MatrixSelection& selection, bool column, bool row) const;
+  void selectionChanged(const host_api::MatrixSelection& selection);
   void updateAnimation();
   struct VisibleRange {
     std::int64_t firstColumn = 0, endColumn = 0, firstRow = 0, endRow = 0;
@@ -170,6 +177,7 @@ class SlotGridView : public QAbstractScrollArea {
   platform::Subscription pendingTap_;
   std::optional<model::SlotAddress> dragOver_;
   std::optional<Hit> hover_;
+  host_api::MatrixSelection paintedSelection_;
 };
 
 }  // namespace vornakit::matrix

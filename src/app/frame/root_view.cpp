@@ -2,6 +2,7 @@
 
 #include "app/frame/main_frame.h"
 #include "app/pages/settings_page.h"
+#include "matrix/selection_sync.h"
 
 namespace vornakit::app {
 
@@ -9,7 +10,10 @@ QWidget* createRootView(ui_kit::UiEnvironment& env, platform::ProviderContainer&
                         platform::WindowFacade& window) {
   MainFrameOptions options;
   options.openSettings = [&env, &container](QWidget* parent) { openSettingsDialog(env, container, parent); };
-  return new MainFrame(env, container, &window, std::move(options));
+  auto* frame = new MainFrame(env, container, &window, std::move(options));
+  // The selection listeners live as long as the root view.
+  new matrix::SelectionSync(container, frame);
+  return frame;
 }
 
 }  // namespace vornakit::app

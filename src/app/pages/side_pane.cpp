@@ -14,6 +14,7 @@
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/documentation_link.h"
 #include "ui_kit/info_panel.h"
+#include "ui_kit/info_panel_contents.h"
 #include "ui_kit/pane_visibility.h"
 #include "ui_kit/split_pane_state.h"
 
@@ -44,19 +45,16 @@ std::vector<ui_kit::IssueWarning> issueWarnings(const host_api::ProtoList<genera
 }  // namespace
 
 std::optional<IssueSummary> issueSummaryFor(const std::vector<ui_kit::IssueWarning>& warnings) {
-  auto count = [&](int severity) {
-    return static_cast<std::size_t>(std::count_if(
-        warnings.begin(), warnings.end(), [severity](const auto& w) { return w.severity == severity; }));
-  };
-  if (const auto n = count(2)) {
+  auto count = [&](int severity) { return ui_kit::warningCount(warnings, severity); };
+  if (const auto n = count(ui_kit::kSeverityHigh)) {
     return IssueSummary{QStringLiteral("Detected ") + counted(n, "serious issue") + QStringLiteral("!"),
                         QColor(0xF4, 0x43, 0x36)};
   }
-  if (const auto n = count(1)) {
+  if (const auto n = count(ui_kit::kSeverityMedium)) {
     return IssueSummary{QStringLiteral("Detected ") + counted(n, "issue") + QStringLiteral("!"),
                         QColor(0xFF, 0xEB, 0x3B)};
   }
-  if (const auto n = count(0)) {
+  if (const auto n = count(ui_kit::kSeverityLow)) {
     return IssueSummary{QStringLiteral("We have ") + counted(n, "tip") + QStringLiteral(" for you!"),
                         std::nullopt};
   }
@@ -153,11 +151,8 @@ void SidePane::rebuildComposition() {
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   inspectorArea_ = scroll;
   if (showHelp) {
-    auto* help = new QWidget();
-    auto* column = new QVBoxLayout(help);
-    column->setContentsMargins(0, 0, 0, 0);
-    helpPanel_ = new ui_kit::HelpPanelView(env_, {}, help);
-    column->addWidget(helpPanel_, 1);
+    helpPanel_ = new ui_kit::HelpPanelView(env_, {});
+    auto* help = new ui_kit::InfoPanelContents(env_, helpPanel_);
     helpArea_ = help;
     split_ = new ui_kit::VerticalSplitView(splitState_->controller, scroll, help);
     composition_ = split_;
@@ -190,34 +185,23 @@ void SidePane::rebuildInspectors() {
 }
 
 void SidePane::rebuildHelpFooter() {
-  if (footer_) {
-    footer_->hide();
-    footer_->deleteLater();
-  }
   summary_ = nullptr;
   notice_ = nullptr;
   shownUpdate_ = container_.read(availableUpdateProvider);
   shownWarnings_ = issueWarnings(container_.read(host_api::instanceWarningsProvider));
-  if (!helpArea_) return;
-  auto* footer = new QWidget(helpArea_);
-  auto* column = new QVBoxLayout(footer);
-  column->setContentsMargins(8, 0, 8, 8);
-  column->setSpacing(8);
+  auto* contents = dynamic_cast<ui_kit::InfoPanelContents*>(helpArea_.data());
+  if (!contents) return;
   if (shownUpdate_) {
     const auto version = QString::fromStdString(shownUpdate_->toString());
     notice_ = ui_kit::makeUpdateButton(
         env_, version, QString::fromStdString(ui_kit::productWebsiteUrl() + "/changelog"),
-        QString::fromStdString(ui_kit::documentationLink("vornakit", "updates").value_or("")), footer);
-    column->addWidget(notice_);
+        QString::fromStdString(ui_kit::documentationLink("vornakit", "updates").value_or("")));
   }
   if (const auto summary = issueSummaryFor(shownWarnings_)) {
     summary_ = ui_kit::makeWarningsButton(env_, ui_kit::WarningSummary{summary->color, summary->text},
-                                          shownWarnings_, footer);
-    column->addWidget(summary_);
+                                          shownWarnings_);
   }
-  footer_ = footer;
-  static_cast<QVBoxLayout*>(helpArea_->layout())->addWidget(footer);
-  if (!notice_ && !summary_) footer->hide();
+  contents->setPieces(notice_, summary_);
 }
 
 }  // namespace vornakit::app

@@ -91,7 +91,6 @@ class SidePane : public QWidget {
   QPointer<QWidget> helpArea_;
   QPointer<ui_kit::SplitView> split_;
   QPointer<ui_kit::HelpPanelView> helpPanel_;
-  QPointer<QWidget> footer_;
   QPointer<QWidget> summary_;
   QPointer<QWidget> notice_;
   std::vector<inspectors::InspectorViewEntry> entries_;

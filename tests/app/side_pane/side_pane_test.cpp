@@ -21,6 +21,7 @@
 #include "support/demo_host.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/info_panel.h"
+#include "ui_kit/info_panel_contents.h"
 #include "ui_kit/pane_visibility.h"
 #include "ui_kit/split_pane_state.h"
 #include "ui_kit/styling.h"
@@ -221,6 +222,61 @@ TEST_F(SidePaneTest, TheHelpAreaShowsTheUpdateNoticeAndTheIssueSummary) {
   container.set(host_api::instanceWarningsProvider, warnings({}));
   pumpFor(std::chrono::milliseconds(20));
   EXPECT_EQ(pane->issueSummaryView(), nullptr);
+}
+
+TEST_F(SidePaneTest, TheInfoPanelStacksHelpNoticeAndSummaryWithSpaceAroundOnItsSurface) {
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    env->theme.set(ui_kit::buildSeedTheme(QColor(0x60, 0x7D, 0x8B),
+                                          dark ? ui_kit::Brightness::dark : ui_kit::Brightness::light));
+    container.set(host_api::instanceWarningsProvider, warnings({}));
+    container.set(host_api::updateInfoProvider, std::nullopt);
+    pane = std::make_unique<SidePane>(*env, container);
+    ui_kit::applyThemePalette(pane.get(), env->currentTheme());
+    pane->resize(320, 700);
+    pane->show();
+    env->publishHoveredHelp(ui_kit::HelpItem::of("rondelay", "settings/cell-height")
+                                .titled("Cell height")
+                                .described("Sets the height of all cells."),
+                            true);
+    pumpFor(std::chrono::milliseconds(20));
+    auto* panel = dynamic_cast<ui_kit::InfoPanelContents*>(pane->helpArea());
+    ASSERT_NE(panel, nullptr);
+    // Without an update or warnings the help takes the whole panel.
+    EXPECT_EQ(panel->firstPiece(), pane->helpPanel());
+    EXPECT_EQ(pane->helpPanel()->height(), panel->height());
+
+    container.set(host_api::instanceWarningsProvider,
+                  warnings({generated::SEVERITY_MEDIUM, generated::SEVERITY_LOW}));
+    container.set(host_api::updateInfoProvider,
+                  host_api::UpdateInformation{SemanticVersion::parse("2.17.0")});
+    pumpFor(std::chrono::milliseconds(20));
+    QWidget* notice = pane->updateNotice();
+    QWidget* summary = pane->issueSummaryView();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(panel->updateNotice(), notice);
+    EXPECT_EQ(panel->warningsSummary(), summary);
+    // In order: help, notice, summary; 8 on every side of the notice and of the summary.
+    const QRect help = pane->helpPanel()->geometry();
+    const QRect n(notice->mapTo(panel, QPoint(0, 0)), notice->size());
+    const QRect w(summary->mapTo(panel, QPoint(0, 0)), summary->size());
+    EXPECT_EQ(help.top(), 0);
+    EXPECT_EQ(n.top(), help.bottom() + 1 + 8);
+    EXPECT_EQ(w.top(), n.bottom() + 1 + 8 + 8);
+    EXPECT_EQ(panel->height() - 1 - w.bottom(), 8);
+    for (const QRect& piece : {n, w}) {
+      EXPECT_EQ(piece.left(), 8);
+      EXPECT_EQ(panel->width() - 1 - piece.right(), 8);
+    }
+    // The help gets what the two leave.
+    EXPECT_EQ(help.height(), panel->height() - (n.height() + 16) - (w.height() + 16));
+    // The space around the pieces shows the panel surface.
+    const QImage image = panel->grab().toImage();
+    EXPECT_EQ(image.pixel(2, n.center().y()),
+              ui_kit::surfaceColorForLevel(env->uiSettings(), env->currentTheme(), 0).rgb());
+    saveScreenshot(panel, dark ? QStringLiteral("info_panel_dark") : QStringLiteral("info_panel_light"));
+  }
 }
 
 TEST_F(SidePaneTest, AnInspectorBeingTypedInStaysThroughANewGridAndOtherUpdates) {

@@ -59,8 +59,9 @@ std::string shortName(const std::string& name, std::string_view prefix) {
   return name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : name;
 }
 
-// The slot, clip and column commands (and project-folder queries) the host received, in order, in a
-// short form: "TriggerSlot 0,1 STOP", "DragSlot 0,0>1,2 MOVE", "DragColumn 3>0 REORDER".
+// The slot, clip, column, row and matrix commands (and project-folder queries) the host received, in
+// order, in a short form: "TriggerSlot 0,1 STOP", "DragSlot 0,0>1,2 MOVE", "DragColumn 3>0 REORDER",
+// "TriggerRow 2 ACTIVATE", "TriggerMatrix ACTIVATE".
 std::vector<std::string> matrixCommands(const TestHost& host) {
   std::vector<std::string> out;
   for (const auto& call : host.calls()) {
@@ -96,6 +97,14 @@ std::vector<std::string> matrixCommands(const TestHost& host) {
       const auto r = call.as<generated::SetColumnSettingsRequest>();
       EXPECT_EQ(r.columnaddress().matrixid(), 1u);
       out.push_back(name + " " + std::to_string(r.columnaddress().columnindex()) + " " + r.settings());
+    } else if (name == "TriggerRow") {
+      const auto r = call.as<generated::TriggerRowRequest>();
+      out.push_back(name + " " + std::to_string(r.rowaddress().rowindex()) + " " +
+                    shortName(generated::TriggerRowAction_Name(r.action()), "TRIGGER_ROW_ACTION_"));
+    } else if (name == "TriggerMatrix") {
+      const auto r = call.as<generated::TriggerMatrixRequest>();
+      out.push_back(name + " " +
+                    shortName(generated::TriggerMatrixAction_Name(r.action()), "TRIGGER_MATRIX_ACTION_"));
     } else if (name == "DragClip" || name == "ImportFiles" || name == "GetProjectDir") {
       out.push_back(name);
     }
@@ -302,14 +311,44 @@ TEST(MatrixGesturesProcess, SlotMenuEntriesSendTheirCommands) {
   EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
 }
 
+TEST(MatrixGesturesProcess, TheSelectionAndTheHostsActiveCellFollowEachOther) {
+  OnMatrixPage page(gestureMatrix());
+  page.startOnGrid();
+  if (::testing::Test::HasFatalFailure()) return;
+  // A tap on a slot selects it (once the double-click interval is out) and tells the host.
+  page.app->click(page.contentOf({2, 1}));
+  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"TriggerSlot 2,1 ACTIVATE"});
+
+  // A controller moves the host's active cell: the app follows and sends nothing back.
+  generated::GetOccasionalMatrixUpdatesReply moved;
+  auto* cell = moved.add_matrixupdates()->mutable_activecell();
+  cell->set_columnindex(1);
+  cell->set_rowindex(2);
+  ASSERT_EQ(page.host.push("GetOccasionalMatrixUpdates", moved), 1u);
+  EXPECT_EQ(page.takeCommands(0), std::vector<std::string>{});
+  // The app has that slot selected: the menu key opens the menu of slot (1, 2).
+  page.app->pressKey(QStringLiteral("Menu"));
+  ASSERT_TRUE(page.app->waitForOtherWindow());
+  page.app->typeKeys(menuKeysFor(QStringLiteral("Copy slot")));
+  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"TriggerSlot 1,2 COPY"});
+  EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
+}
+
 TEST(MatrixGesturesProcess, DraggingSlotsMovesThemAndCopiesWithCtrl) {
   OnMatrixPage page(gestureMatrix());
   page.startOnGrid();
   if (::testing::Test::HasFatalFailure()) return;
+  // The destination becomes the selection, which the host is told of (the two may arrive either way).
+  const auto sorted = [](std::vector<std::string> commands) {
+    std::sort(commands.begin(), commands.end());
+    return commands;
+  };
   page.app->drag(page.contentOf({0, 0}), page.contentOf({1, 2}));
-  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"DragSlot 0,0>1,2 MOVE"});
+  EXPECT_EQ(sorted(page.takeCommands(2)),
+            (std::vector<std::string>{"DragSlot 0,0>1,2 MOVE", "TriggerSlot 1,2 ACTIVATE"}));
   page.app->drag(page.contentOf({2, 0}), page.contentOf({3, 1}), QStringLiteral("ctrl"));
-  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"DragSlot 2,0>3,1 COPY"});
+  EXPECT_EQ(sorted(page.takeCommands(2)),
+            (std::vector<std::string>{"DragSlot 2,0>3,1 COPY", "TriggerSlot 3,1 ACTIVATE"}));
 }
 
 TEST(MatrixGesturesProcess, DraggingAColumnHeaderCellReordersTheColumns) {

@@ -2,6 +2,8 @@
 // the group's offset when a view attaches, and animate along the ease curve over 300 ms.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QScrollBar>
 
 #include "matrix/grid_scroll_state.h"
@@ -80,7 +82,7 @@ TEST(LinkedScroll, AnimationFollowsTheEaseCurveFor300Ms) {
   EXPECT_DOUBLE_EQ(easeTiming(1), 1);
   EXPECT_NEAR(easeTiming(0.5), 0.8024, 1e-3);  // CSS "ease" at half time
   EXPECT_NEAR(easeTiming(0.25), 0.4085, 1e-3);
-  EXPECT_DOUBLE_EQ(cubicBezierTiming(0, 0, 1, 1, 0.3), 0.3);  // the linear curve
+  EXPECT_NEAR(cubicBezierTiming(0, 0, 1, 1, 0.3), 0.3, 1e-3);  // the linear curve
 
   auto env = ui_kit::UiEnvironment::forTests();
   auto& clock = static_cast<ui_kit::ManualClock&>(env->clock());
@@ -107,6 +109,64 @@ TEST(LinkedScroll, AnimationFollowsTheEaseCurveFor300Ms) {
   clock.advance(400ms);
   EXPECT_EQ(b.bars[1]->value(), 700);
   EXPECT_EQ(b.bars[0]->value(), 700);
+}
+
+TEST(LinkedScroll, KeepVisibleOffsetTable) {
+  struct Case {
+    std::int64_t index;
+    double offset, viewport, pitch;
+    std::optional<double> expected;
+  };
+  const Case cases[] = {
+      // Pitch 101, viewport 450 at offset 0: cells 0 to 4 count as visible, 4 only in part.
+      {0, 0, 450, 101, std::nullopt},
+      {4, 0, 450, 101, std::nullopt},
+      {5, 0, 450, 101, 101},
+      {7, 0, 450, 101, 303},    // 7 becomes the last in view
+      {2, 303, 450, 101, 202},  // 2 lies before the first: it becomes the first
+      {3, 303, 450, 101, std::nullopt},
+      {7, 303, 450, 101, std::nullopt},
+      {0, 150.5, 450, 101, 0},
+      {40, 0, 0, 101, 4040},         // nothing of the view shows yet
+      {3, 0, 450, 0, std::nullopt},  // no pitch yet
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(keepVisibleOffset(c.index, c.offset, c.viewport, c.pitch), c.expected)
+        << c.index << " at " << c.offset;
+  }
+}
+
+TEST(LinkedScroll, KeepCellVisibleAnimatesOnlyWhenNeeded) {
+  auto env = ui_kit::UiEnvironment::forTests();
+  auto& clock = static_cast<ui_kit::ManualClock&>(env->clock());
+  GridScrollState state(env->clock());
+  // Without an attached position nothing moves.
+  keepCellVisible(7, state.headerRow(), 101);
+  EXPECT_FALSE(state.headerRow().isAnimating());
+  EXPECT_DOUBLE_EQ(state.headerRow().offset(), 0);
+
+  Bars b;
+  b.bars[0]->setPageStep(450);
+  state.headerRow().attach(b.bars[0].get());
+  state.gridHorizontal().attach(b.bars[1].get());
+  keepCellVisible(std::nullopt, state.headerRow(), 101);
+  keepCellVisible(4, state.headerRow(), 101);
+  EXPECT_FALSE(state.headerRow().isAnimating());
+
+  keepCellVisible(7, state.headerRow(), 101);
+  EXPECT_TRUE(state.headerRow().isAnimating());
+  clock.advance(100ms);
+  // A new target stops the running animation and starts from where it got to.
+  const int reached = b.bars[0]->value();
+  EXPECT_GT(reached, 0);
+  EXPECT_LT(reached, 303);
+  const auto target = keepVisibleOffset(9, reached, 450, 101);
+  ASSERT_TRUE(target);
+  keepCellVisible(9, state.headerRow(), 101);
+  clock.advance(320ms);
+  EXPECT_EQ(b.bars[0]->value(), *target);
+  EXPECT_EQ(b.bars[1]->value(), *target);  // the grid follows the header row
+  EXPECT_FALSE(state.headerRow().isAnimating());
 }
 
 }  // namespace

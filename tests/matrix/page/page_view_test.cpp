@@ -23,6 +23,7 @@
 #include "matrix/matrix_page.h"
 #include "matrix/page_layout_rules.h"
 #include "matrix/page_views.h"
+#include "matrix/selection_sync.h"
 #include "model/json_io.h"
 #include "support/embedded_test_host.h"
 #include "support/test_host.h"
@@ -498,7 +499,8 @@ TEST(MatrixPage, PanesFollowTheSettings) {
   EXPECT_EQ(qobject_cast<QAbstractScrollArea*>(f.body()->gridArea()), nullptr);
   EXPECT_NE(f.body()->gridArea()->objectName(), "templatePanel");
 
-  // The clip editor opens only while a clip is edited.
+  // The clip editor opens only while a clip is edited; the app's listener hears the changes.
+  SelectionSync sync(f.container);
   auto* editor = f.page->clipEditorSplit();
   EXPECT_EQ(editor->sizes()[0], 0);
   EXPECT_FALSE(editor->handle(1)->isEnabled());
@@ -506,6 +508,15 @@ TEST(MatrixPage, PanesFollowTheSettings) {
   pump();
   EXPECT_GT(editor->sizes()[0], 0);
   EXPECT_TRUE(editor->handle(1)->isEnabled());
+  // Closing it hides the pane; another clip brings it back at the size it had.
+  const int opened = editor->sizes()[0];
+  f.container.set(host_api::editedClipIdProvider, std::nullopt);
+  pump();
+  EXPECT_EQ(editor->sizes()[0], 0);
+  EXPECT_FALSE(editor->handle(1)->isEnabled());
+  f.container.set(host_api::editedClipIdProvider, std::optional<std::string>("clip-2"));
+  pump();
+  EXPECT_EQ(editor->sizes()[0], opened);
 }
 
 TEST(MatrixPageViews, RoundIndicatorAndStripWrappers) {

@@ -125,6 +125,49 @@ TEST(SlotGridWatching, OnlyVisibleCellsAreWatchedAndAChangeRepaintsOnlyItsCell) 
   EXPECT_EQ(view.watchedCellCount(), 4u);
 }
 
+TEST(SlotGridWatching, ASelectionChangeRepaintsOnlyTheAxesWhoseLookChanged) {
+  GridHarness h(Transport::embedded, filledMatrix(30, 40));
+  auto& view = h.view();
+  view.setCellSize(60, 20);
+  PaintRecorder recorder(view.viewport());
+  const auto select = [&](std::optional<std::int64_t> column, std::optional<std::int64_t> row) {
+    flushPaints();
+    recorder.painted = {};
+    h.container().set(host_api::cellSelectionProvider,
+                      host_api::MatrixSelection{host_api::CellSelection{column, row}});
+    flushPaints();
+    return recorder.painted;
+  };
+  const QRect viewport = view.viewport()->rect();
+  const auto column = [&](std::int64_t c) {
+    const QRect cell = view.cellRect({c, 0}).toAlignedRect();
+    return QRegion(QRect(cell.left() - 1, 0, cell.width() + 2, viewport.height())) & viewport;
+  };
+  const auto row = [&](std::int64_t r) {
+    const QRect cell = view.cellRect({0, r}).toAlignedRect();
+    return QRegion(QRect(0, cell.top() - 1, viewport.width(), cell.height() + 2)) & viewport;
+  };
+  struct Case {
+    std::optional<std::int64_t> column, row;
+    QRegion expected;  // given the selection before
+  };
+  const Case cases[] = {
+      {2, 3, column(2) + row(3)},
+      {5, 1, column(2) + row(3) + column(5) + row(1)},
+      {5, 4, row(1) + row(4)},  // same column: only the two rows change
+      {6, 4, column(5) + column(6)},
+      {6, std::nullopt, column(6) + row(4)},  // a column selection tints no slot
+      {std::nullopt, 2, QRegion()},
+      {99, 99, QRegion()},  // outside the grid
+  };
+  for (const auto& c : cases) {
+    const QRegion painted = select(c.column, c.row);
+    SCOPED_TRACE(::testing::Message() << c.column.value_or(-1) << "," << c.row.value_or(-1));
+    EXPECT_TRUE(painted.subtracted(c.expected).isEmpty()) << "painted beyond the changed axes";
+    EXPECT_TRUE(c.expected.subtracted(painted).isEmpty()) << "left a changed cell unpainted";
+  }
+}
+
 TEST(SlotGridWatching, MovingPositionsAreDrawnWithTheNextAnimationFrame) {
   GridHarness h(Transport::embedded, filledMatrix(4, 4));
   auto& view = h.view();

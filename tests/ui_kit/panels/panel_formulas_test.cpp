@@ -6,12 +6,34 @@
 #include "ui_kit/animated_title.h"
 #include "ui_kit/beat_counter.h"
 #include "ui_kit/info_panel.h"
+#include "ui_kit/info_panel_contents.h"
 #include "ui_kit/latency_badge.h"
 #include "ui_kit/message_panel.h"
 #include "ui_kit/update_notice.h"
 
 namespace vornakit::ui_kit {
 namespace {
+
+TEST(WarningCount, CountsEachSeverityOnItsOwn) {
+  struct Case {
+    std::vector<int> severities;
+    std::size_t low, medium, high;
+  };
+  const std::vector<Case> cases = {
+      {{}, 0, 0, 0},
+      {{kSeverityHigh}, 0, 0, 1},
+      {{kSeverityLow, kSeverityHigh, kSeverityLow, kSeverityMedium}, 2, 1, 1},
+      {{kSeverityMedium, kSeverityMedium, kSeverityMedium}, 0, 3, 0},
+      {{7, -1, kSeverityLow}, 1, 0, 0},  // unknown severities count for none
+  };
+  for (const auto& c : cases) {
+    std::vector<IssueWarning> warnings;
+    for (int severity : c.severities) warnings.push_back({severity, QStringLiteral("w")});
+    EXPECT_EQ(warningCount(warnings, kSeverityLow), c.low) << c.severities.size();
+    EXPECT_EQ(warningCount(warnings, kSeverityMedium), c.medium) << c.severities.size();
+    EXPECT_EQ(warningCount(warnings, kSeverityHigh), c.high) << c.severities.size();
+  }
+}
 
 TEST(LatencyBadgeFormulas, LevelsAndTitles) {
   struct Case {
