@@ -118,18 +118,18 @@ std::optional<int> SegmentedBarView::segmentAt(const QPointF& point) const {
 
 void SegmentedBarView::setHovered(std::optional<int> index) {
   if (index == hovered_) return;
+  // The segment left stops being the hovered help before the next one starts.
+  if (auto* hover = ui_kit::HelpHover::of(this)) {
+    hover->publishHovered(false);
+    hover->setItem(std::nullopt);
+  }
   hovered_ = index;
   if (index) {
     setCursor(Qt::PointingHandCursor);
-    const auto& help = segments_[*index].help;
-    if (help)
-      ui_kit::HelpHover::attach(env_, this, help);
-    else if (auto* hover = ui_kit::HelpHover::of(this))
-      hover->setItem(std::nullopt);
-    if (auto* hover = ui_kit::HelpHover::of(this)) hover->publishHovered(true);
+    if (auto* hover = ui_kit::HelpHover::attach(env_, this, segments_[*index].help))
+      hover->publishHovered(true);
   } else {
     unsetCursor();
-    if (auto* hover = ui_kit::HelpHover::of(this)) hover->publishHovered(false);
   }
   update();
 }

@@ -7,4 +7,5 @@ vornakit_test(matrix_small_views_test QT
     ${CMAKE_CURRENT_LIST_DIR}/small_views/segmented_bar_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/small_views/knobs_and_toggler_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/small_views/body_views_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/small_views/context_tint_test.cpp
   LIBS vornakit_matrix vornakit_test_support Qt6::Test)

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "host_api/matrix_state.h"
+#include "matrix/context_tint.h"
 #include "matrix/matrix_page.h"
 #include "matrix/midi_trigger_label.h"
 #include "matrix/missing_matrix_view.h"
@@ -194,7 +195,16 @@ TEST(SmallViews, TemplatePanelCreatePromptAndContainersScreenshots) {
     column->addWidget(new SideTabPanel(*env, new QLabel("Side tab"), 2));
     column->addWidget(
         new KeyValueTable(*env, {{"Tempo", new QLabel("120.00")}, {"Signature", new QLabel("4/4")}}, 1));
-    shoot(containers, "small_containers", {420, 320});
+    for (int index : {0, 1, 2}) {
+      column->addWidget(new ContextTint(
+          *env, container,
+          [index](ui_kit::UiEnvironment& tinted) -> QWidget* {
+            auto* field = new FramedValueField(tinted, ui_kit::plainDecimalFieldConfig(index, [](double) {}));
+            return new ToolbarGroup(tinted, QStringLiteral("Context %1").arg(index), {field});
+          },
+          index));
+    }
+    shoot(containers, "small_containers", {420, 520});
   }
 }
 

@@ -86,8 +86,13 @@ TEST(SegmentedBar, HoverFollowsThePointerAndTintsOnlyThatSegment) {
   f.bar->show();
   const QPoint beat = f.bar->segmentRect(1).center().toPoint();
   const QColor before = f.bar->grab().toImage().pixelColor(beat.x(), 3);
+  QTest::mouseMove(f.bar, f.bar->segmentRect(0).center().toPoint());
+  ASSERT_TRUE(f.env->hoveredHelp.value());
+  EXPECT_EQ(f.env->hoveredHelp.value()->item->description, "Per bar");
+  EXPECT_TRUE(f.env->hoveredHelp.value()->hovered);
   QTest::mouseMove(f.bar, beat);
   EXPECT_EQ(f.bar->hovered(), 1);
+  EXPECT_FALSE(f.env->hoveredHelp.value()->hovered);  // "Beat" has no help: the bar's help is gone
   EXPECT_EQ(f.bar->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_NE(f.bar->grab().toImage().pixelColor(beat.x(), 3), before);
   QEvent leave(QEvent::Leave);
