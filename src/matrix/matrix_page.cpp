@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSplitterHandle>
@@ -196,6 +197,74 @@ class ScrollIndicatorOverlay : public QObject {
   ui_kit::UiEnvironment& env_;
   QAbstractScrollArea* area_;
   std::vector<std::pair<QWidget*, ui_kit::ScrollDirection>> indicators_;
+  platform::Subscription lookWatch_;
+};
+
+// Rounds the lower corners of the grid area: two small corner pieces over it that paint the page's
+// background outside a quarter circle and let every press through.
+class LowerCornerRounding : public QObject {
+ public:
+  LowerCornerRounding(ui_kit::UiEnvironment& env, QWidget* area) : QObject(area), env_(env), area_(area) {
+    area->installEventFilter(this);
+    for (bool right : {false, true}) corners_.push_back(new Corner(env, right, area));
+    place();
+    lookWatch_ = env.watchLook([this] { place(); });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // After the scroll indicators have been placed and raised: the corners lie over their shades.
+    if (watched == area_ && event->type() == QEvent::Resize)
+      QMetaObject::invokeMethod(
+          this, [this] { place(); }, Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  class Corner : public QWidget {
+   public:
+    Corner(ui_kit::UiEnvironment& env, bool right, QWidget* parent)
+        : QWidget(parent), env_(env), right_(right) {
+      setObjectName(right ? QStringLiteral("lowerRightCorner") : QStringLiteral("lowerLeftCorner"));
+      setAttribute(Qt::WA_TransparentForMouseEvents);
+      setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+   protected:
+    void paintEvent(QPaintEvent*) override {
+      QPainter painter(this);
+      painter.setRenderHint(QPainter::Antialiasing);
+      const QRectF r(rect());
+      QPainterPath outside;
+      outside.addRect(r);
+      QPainterPath quarter;
+      // The circle's centre lies at the inner top corner of the piece.
+      const QPointF centre = right_ ? r.topLeft() : r.topRight();
+      quarter.addEllipse(centre, r.width(), r.height());
+      painter.fillPath(outside.subtracted(quarter), env_.currentTheme().background);
+    }
+
+   private:
+    ui_kit::UiEnvironment& env_;
+    bool right_;
+  };
+
+  void place() {
+    const int radius = static_cast<int>(std::lround(env_.cornerRadius()));
+    const QRect area = area_->rect();
+    for (auto* corner : corners_) {
+      const bool right = corner->objectName() == QStringLiteral("lowerRightCorner");
+      corner->setVisible(radius > 0);
+      corner->setGeometry(right ? area.right() - radius + 1 : area.left(), area.bottom() - radius + 1, radius,
+                          radius);
+      corner->raise();
+      corner->update();
+    }
+  }
+
+  ui_kit::UiEnvironment& env_;
+  QWidget* area_;
+  std::vector<QWidget*> corners_;
   platform::Subscription lookWatch_;
 };
 
@@ -430,6 +499,7 @@ void MatrixBodyView::rebuild() {
                                  : buildSlotGrid(env_, container_, scroll_);
     if (!gridArea_.widget) gridArea_.widget = emptyBox();
     gridArea_.widget->setProperty("pageArea", QStringLiteral("matrixArea"));
+    new LowerCornerRounding(env_, gridArea_.widget);
   }
 
   QWidget* bottom = nullptr;

@@ -1,7 +1,9 @@
 #include "ui_kit/toolbar_toggle.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/help_hover.h"
@@ -36,20 +38,31 @@ void ToolbarToggle::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ToolbarToggle::paintEvent(QPaintEvent*) {
-  const auto& colors = env_.currentTheme().colors;
   QPainter painter(this);
+  paintPaneTile(painter, env_, rect(), on_, QStringLiteral("Toolbar"));
+}
+
+void paintPaneTile(QPainter& painter, const UiEnvironment& env, const QRect& rect, bool on,
+                   const QString& title) {
+  const auto& colors = env.currentTheme().colors;
+  painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  const QRectF box = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
   QColor outline = colors.primary;
-  outline.setAlphaF(on_ ? 1.0f : 0.2f);
+  outline.setAlphaF(on ? 1.0f : 0.2f);
   painter.setPen(QPen(outline, 1));
-  painter.setBrush(on_ ? colors.primaryContainer : QColor(Qt::transparent));
+  painter.setBrush(on ? colors.primaryContainer : QColor(Qt::transparent));
   painter.drawRoundedRect(box, 3, 3);
-  QFont font = env_.font(env_.currentTheme().text.smallLabel);
+  QFont font = env.font(env.currentTheme().text.smallLabel);
   font.setPixelSize(9);
+  const double room = rect.width() - 2;
+  const double natural = QFontMetricsF(font).horizontalAdvance(title);
+  if (natural > room && room > 0) font.setPixelSize(std::max(6, static_cast<int>(9 * room / natural)));
   painter.setFont(font);
-  painter.setPen(on_ ? colors.onPrimaryContainer : colors.onSurfaceVariant);
-  painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Toolbar"));
+  painter.setPen(on ? colors.onPrimaryContainer : colors.onSurfaceVariant);
+  painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine,
+                   QFontMetricsF(font).elidedText(title, Qt::ElideRight, room));
+  painter.restore();
 }
 
 }  // namespace vornakit::ui_kit

@@ -1,13 +1,22 @@
 #pragma once
 // The small "Toolbar" tile below the title bar's info label: drawn on or off by showToolbar of the
 // main settings; a press flips that setting through the app settings state.
+#include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include "platform/state_container.h"
 #include "platform/subscription.h"
 #include "ui_kit/ui_environment.h"
 
+class QPainter;
+
 namespace vornakit::ui_kit {
+
+// A pane tile as the toolbar toggles draw it: outlined, filled while on, the title centred (shrunk a
+// little and elided where the tile is narrow).
+void paintPaneTile(QPainter& painter, const UiEnvironment& env, const QRect& rect, bool on,
+                   const QString& title);
 
 class ToolbarToggle : public QWidget {
  public:

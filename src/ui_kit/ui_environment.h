@@ -158,10 +158,13 @@ class MemoryClipboard final : public Clipboard {
 class HelpPanelKey {
  public:
   void attach(QWidget* panel) { panel_ = panel; }
-  bool isShown() const { return panel_ && panel_->isVisible(); }
+  // An environment made from another one asks the other's key (which must outlive this one).
+  void follow(const HelpPanelKey* other) { other_ = other; }
+  bool isShown() const { return other_ ? other_->isShown() : panel_ && panel_->isVisible(); }
 
  private:
   QPointer<QWidget> panel_;
+  const HelpPanelKey* other_ = nullptr;
 };
 
 class BlinkClock;

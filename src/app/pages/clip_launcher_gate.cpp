@@ -2,12 +2,12 @@
 
 #include <QStackedLayout>
 
-#include "app/pages/missing_matrix_view.h"
 #include "app/pages/unavailable_view.h"
 #include "host_api/connection_providers.h"
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
 #include "matrix/clip_launcher_contribution.h"
+#include "matrix/missing_matrix_view.h"
 #include "ui_kit/status_panel.h"
 #include "ui_kit/themed_dialog.h"
 
@@ -66,7 +66,7 @@ void ClipLauncherGateView::showState(ClipLauncherGateState state) {
       next = new ui_kit::StatusPanel(env_, QString::fromUtf8(kCheckingMatrixText), true);
       break;
     case ClipLauncherGateState::missing:
-      next = new MissingMatrixView(env_, container_);
+      next = new matrix::MissingMatrixView(env_, container_);
       break;
     case ClipLauncherGateState::present:
       next = buildMatrixPage_ ? buildMatrixPage_() : new UnavailableView(env_, QStringLiteral("Clip matrix"));

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "app/pages/clip_launcher_gate.h"
-#include "app/pages/missing_matrix_view.h"
+#include "matrix/missing_matrix_view.h"
 #include "app/pages/unavailable_view.h"
 #include "support/widget_test_support.h"
 #include "generated/commands.pb.h"
@@ -30,6 +30,7 @@ generated::GetOccasionalMatrixUpdatesReply matrixExists(bool exists) {
   return reply;
 }
 
+using matrix::MissingMatrixView;
 using host_api::testing::LogCapture;
 
 TEST(ClipLauncherGate, StateFollowsMatrixExists) {

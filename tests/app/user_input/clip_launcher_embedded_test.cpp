@@ -12,7 +12,7 @@
 #include "app/frame/main_frame.h"
 #include "app/frame/notification_toast.h"
 #include "app/frame/title_bar.h"
-#include "app/pages/missing_matrix_view.h"
+#include "matrix/missing_matrix_view.h"
 #include "app/startup/startup_gate_view.h"
 #include "app/user_input/embedded_host_script.h"
 #include "generated/envelope.pb.h"
@@ -23,7 +23,7 @@
 namespace {
 
 using vornakit::app::MainFrame;
-using vornakit::app::MissingMatrixView;
+using vornakit::matrix::MissingMatrixView;
 using vornakit::app::testing::answerAsAHost;
 using vornakit::app::testing::firstChild;
 using vornakit::app::testing::runEmbeddedApp;

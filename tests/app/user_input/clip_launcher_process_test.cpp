@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "app/frame/nav_bar.h"
-#include "app/pages/missing_matrix_view.h"
+#include "matrix/missing_matrix_view.h"
 #include "support/widget_test_support.h"
 #include "app/user_input/frame_replica.h"
 #include "generated/commands.pb.h"
@@ -22,6 +22,7 @@
 namespace vornakit::app::testing {
 namespace {
 
+using matrix::MissingMatrixView;
 using namespace std::chrono_literals;
 using test::AppDriver;
 using test::TestHost;

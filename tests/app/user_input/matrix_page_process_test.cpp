@@ -217,7 +217,7 @@ TEST(MatrixPageProcess, TheMixedTemplateAsksForAudioAndMidiColumns) {
     EXPECT_EQ(r.columnaddress().matrixid(), 1u);
     sent.emplace_back(r.columnaddress().columnindex(), r.count(), r.kind());
   }
-  std::sort(sent.begin(), sent.end());
+  // In this order: the MIDI columns' index counts the audio ones, so the second leaves after the first.
   EXPECT_EQ(sent, (std::vector<std::tuple<unsigned, unsigned, int>>{{0, 4, generated::COLUMN_KIND_AUDIO},
                                                                     {4, 4, generated::COLUMN_KIND_MIDI}}));
 }

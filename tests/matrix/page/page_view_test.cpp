@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
@@ -638,6 +639,31 @@ TEST(MatrixPage, AddColumnAndColumnDropsThroughTheEmbeddedBridgeInOrder) {
   EXPECT_EQ(drag.sourcecolumnindex(), 0u);
   EXPECT_EQ(drag.destinationcolumnindex(), 1u);
   EXPECT_EQ(drag.action(), generated::DRAG_COLUMN_ACTION_REORDER);
+}
+
+TEST(MatrixPage, TheGridsLowerCornersAreRoundedAndLetPressesThrough) {
+  PageFixture f(8, 16);
+  f.show();
+  auto* grid = f.body()->gridArea();
+  const QImage image = grid->grab().toImage();
+  const QColor background = f.env->currentTheme().background;
+  const int radius = static_cast<int>(std::lround(f.env->cornerRadius()));
+  ASSERT_GT(radius, 4);
+  // The very corners are the page's background; the upper ones stay square.
+  EXPECT_EQ(image.pixel(0, image.height() - 1), background.rgb());
+  EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), background.rgb());
+  EXPECT_NE(image.pixel(1, 1), background.rgb());
+  const auto corners = grid->findChildren<QWidget*>(QRegularExpression("lower(Left|Right)Corner"));
+  ASSERT_EQ(corners.size(), 2);
+  for (auto* corner : corners) {
+    EXPECT_TRUE(corner->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(corner->width(), radius);
+  }
+  // With roundness 0 there is nothing to round.
+  auto ui = f.env->settings.value();
+  ui.roundness = 0;
+  f.env->settings.set(ui);
+  for (auto* corner : corners) EXPECT_FALSE(corner->isVisible());
 }
 
 // Screenshots of the page for a person to look at: <VORNAKIT_TEST_OUTPUT>/matrix/page_<theme>.png.

@@ -66,7 +66,11 @@ std::vector<std::string> CommandHostRig::takeCommands(std::size_t count) {
   std::vector<std::string> out;
   if (transport_ == Transport::grpc) {
     auto& host = *hosts_->grpc;
-    host.waitForCalls(count);
+    // Pumps the loop while waiting: a command sent once an earlier one has completed leaves from there.
+    QElapsedTimer waited;
+    waited.start();
+    while (!host.waitForCalls(count, std::chrono::milliseconds(5)) && waited.elapsed() < 5000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     // Anything sent beyond the expected count arrives in the meantime.
     QElapsedTimer grace;
     grace.start();

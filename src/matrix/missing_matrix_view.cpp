@@ -1,4 +1,4 @@
-#include "app/pages/missing_matrix_view.h"
+#include "matrix/missing_matrix_view.h"
 
 #include <QVBoxLayout>
 
@@ -7,7 +7,7 @@
 #include "platform/error_sink.h"
 #include "ui_kit/message_panel.h"
 
-namespace vornakit::app {
+namespace vornakit::matrix {
 
 void createMatrix(platform::ProviderContainer& container) {
   host_api::triggerMatrix(host_api::matrixCommandContext(container),
@@ -29,4 +29,4 @@ MissingMatrixView::MissingMatrixView(ui_kit::UiEnvironment& env, platform::Provi
   column->addWidget(new ui_kit::MessagePanel(env, std::move(config), this), 1);
 }
 
-}  // namespace vornakit::app
+}  // namespace vornakit::matrix

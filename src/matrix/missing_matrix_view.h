@@ -9,7 +9,7 @@
 
 class QPushButton;
 
-namespace vornakit::app {
+namespace vornakit::matrix {
 
 inline constexpr const char* kMissingMatrixTitle =
     "This Vornakit instance doesn't have a Rondelay Matrix yet.";
@@ -29,4 +29,4 @@ class MissingMatrixView : public QWidget {
 // Sends TRIGGER_MATRIX_ACTION_CREATE_MATRIX through the current matrix service.
 void createMatrix(platform::ProviderContainer& container);
 
-}  // namespace vornakit::app
+}  // namespace vornakit::matrix
