@@ -90,6 +90,14 @@ const SectionHead kSections[ClipInspector::kSectionCount] = {
      "It's usually not necessary to touch the settings in this section."},
 };
 
+// Takes a view out without a word: its editors lose focus as they go and must not report that as an edit.
+void retire(QWidget* view) {
+  if (!view) return;
+  for (auto* child : view->findChildren<QObject*>()) child->blockSignals(true);
+  view->hide();
+  view->deleteLater();
+}
+
 enum Section { quickActions, basics, triggering, synchronization, section, audio, midi, expert };
 
 }  // namespace
@@ -189,6 +197,7 @@ QWidget* sourceView(ui_kit::UiEnvironment& env, const Clip& clip, bool offline, 
   const auto* file = std::get_if<model::Source::File>(&clip.source.variant);
   auto* text = new ui_kit::FadingLabel(file ? QString::fromStdString(file->value.path) : QStringLiteral("Embedded MIDI"));
   text->setObjectName(QStringLiteral("sourceText"));
+  text->setColor(env.currentTheme().colors.onSurface);
   line->addWidget(text, 1);
   if (file && offline) {
     auto* badge = new QLabel(QStringLiteral("offline"));
@@ -275,7 +284,7 @@ void ClipInspector::refresh() {
   if (!inputs) {
     clip_.reset();
     for (auto& s : sections_) {
-      if (s) s->deleteLater();
+      retire(s);
       s = nullptr;
     }
     signatures_ = {};
@@ -294,7 +303,7 @@ void ClipInspector::refresh() {
     const bool shown = (i != audio || !inputs->midi) && (i != midi || inputs->midi);
     auto& view = sections_[static_cast<std::size_t>(i)];
     if (!shown) {
-      if (view) view->deleteLater();
+      retire(view);
       view = nullptr;
       signatures_[static_cast<std::size_t>(i)].clear();
       continue;
@@ -317,8 +326,7 @@ void ClipInspector::refresh() {
     if (view) {
       position = layout_->indexOf(view);
       layout_->removeWidget(view);
-      view->hide();
-      view->deleteLater();
+      retire(view);
     }
     layout_->insertWidget(position, fresh);
     view = fresh;
@@ -631,9 +639,7 @@ void SlotClipInspectors::refresh() {
   // Each inspector follows its own clip; only a different number of clips changes the list.
   if (count == count_ && inspectors_.size() == count) return;
   count_ = count;
-  for (auto& i : inspectors_) {
-    if (i) i->deleteLater();
-  }
+  for (auto& i : inspectors_) retire(i);
   inspectors_.clear();
   for (std::size_t i = 0; i < count; ++i) {
     auto* view = new ClipInspector(env_, container_, {slot_, static_cast<std::int64_t>(i)}, this);
