@@ -34,7 +34,9 @@ using ui_kit::PlainRowSpec;
 using ui_kit::PropertyRowSpec;
 using ui_kit::RowPlacement;
 
-bool isMidiClip(const Clip& clip) { return std::holds_alternative<model::Source::MidiChunk>(clip.source.variant); }
+bool isMidiClip(const Clip& clip) {
+  return std::holds_alternative<model::Source::MidiChunk>(clip.source.variant);
+}
 
 std::optional<double> positionTempo(const Clip& clip) {
   if (std::holds_alternative<model::ClipTimeBase::Time>(clip.timeBase.variant)) return std::nullopt;
@@ -64,8 +66,9 @@ PlainRowSpec row(const char* label, ui_kit::ViewBuilder editor, HelpItem item,
 template <class T>
 PropertyRowSpec selectorSpec(ui_kit::UiEnvironment& env, OptionSelector<T> selector, const char* label,
                              HelpItem item) {
-  return ui_kit::BuiltRowSpec{[&env, selector = std::move(selector), label = QString::fromUtf8(label),
-                               item](const ui_kit::UiSettings&) { return selectorRow(env, selector, label, item); }};
+  return ui_kit::BuiltRowSpec{
+      [&env, selector = std::move(selector), label = QString::fromUtf8(label),
+       item](const ui_kit::UiSettings&) { return selectorRow(env, selector, label, item); }};
 }
 
 struct SectionHead {
@@ -81,8 +84,10 @@ const SectionHead kSections[ClipInspector::kSectionCount] = {
     {"Triggering", "clipTriggeringMore", "inspector/clip/triggering", nullptr},
     {"Synchronization", "clipSyncMore", "inspector/clip/synchronization", nullptr},
     {"Section", "clipDynamicSectionMore", "inspector/clip/section",
-     "Here you can define which part of the audio or MIDI clip you want to play.\n\nYou can play with the section "
-     "start position and length as part of a performance! This distinguishes it from the more permanent \"Source "
+     "Here you can define which part of the audio or MIDI clip you want to play.\n\nYou can play with the "
+     "section "
+     "start position and length as part of a performance! This distinguishes it from the more permanent "
+     "\"Source "
      "cut\" settings in the expert section."},
     {"Audio", "clipAudioMore", "inspector/clip/audio", nullptr},
     {"MIDI", "clipMidiMore", "inspector/clip/midi", nullptr},
@@ -102,7 +107,8 @@ enum Section { quickActions, basics, triggering, synchronization, section, audio
 
 }  // namespace
 
-platform::ObservableValue<bool>& sectionExpansion(platform::ProviderContainer& container, const std::string& key) {
+platform::ObservableValue<bool>& sectionExpansion(platform::ProviderContainer& container,
+                                                  const std::string& key) {
   auto& map = *container.read(sectionExpansionsProvider);
   auto& slot = map[key];
   if (!slot) {
@@ -178,7 +184,8 @@ std::string signatureOf(int index, const ClipInspector* /*unused*/, const auto& 
 
 std::string joinedModeNames(platform::ProviderContainer& container) {
   std::string out;
-  for (const auto& m : listedResampleModes(container)) out += std::to_string(m.index) + m.name.toStdString() + ";";
+  for (const auto& m : listedResampleModes(container))
+    out += std::to_string(m.index) + m.name.toStdString() + ";";
   out += "|";
   for (const auto& m : listedTimeStretchModes(container)) {
     out += std::to_string(m.index) + m.name.toStdString() + "[";
@@ -189,13 +196,15 @@ std::string joinedModeNames(platform::ProviderContainer& container) {
 }
 
 // The source's text: "Embedded MIDI" or the file path, an "offline" badge, and the explorer action.
-QWidget* sourceView(ui_kit::UiEnvironment& env, const Clip& clip, bool offline, std::function<void()> onOpen) {
+QWidget* sourceView(ui_kit::UiEnvironment& env, const Clip& clip, bool offline,
+                    std::function<void()> onOpen) {
   auto* box = new QWidget;
   auto* line = new QHBoxLayout(box);
   line->setContentsMargins(0, 0, 0, 0);
   line->setSpacing(6);
   const auto* file = std::get_if<model::Source::File>(&clip.source.variant);
-  auto* text = new ui_kit::FadingLabel(file ? QString::fromStdString(file->value.path) : QStringLiteral("Embedded MIDI"));
+  auto* text = new ui_kit::FadingLabel(file ? QString::fromStdString(file->value.path)
+                                            : QStringLiteral("Embedded MIDI"));
   text->setObjectName(QStringLiteral("sourceText"));
   text->setColor(env.currentTheme().colors.onSurface);
   line->addWidget(text, 1);
@@ -203,7 +212,8 @@ QWidget* sourceView(ui_kit::UiEnvironment& env, const Clip& clip, bool offline, 
     auto* badge = new QLabel(QStringLiteral("offline"));
     badge->setObjectName(QStringLiteral("offlineBadge"));
     badge->setTextFormat(Qt::PlainText);
-    badge->setStyleSheet(QStringLiteral("QLabel { color: white; background: #c62828; border-radius: 4px; padding: 1px 4px; }"));
+    badge->setStyleSheet(QStringLiteral(
+        "QLabel { color: white; background: #c62828; border-radius: 4px; padding: 1px 4px; }"));
     line->addWidget(badge);
   }
   ui_kit::IconTextButtonConfig open;
@@ -272,7 +282,8 @@ std::optional<ClipInspector::Inputs> ClipInspector::readInputs() {
   in.contentInfo = entry_->contentInfo.value().message;
   in.offline = host_api::isClipOffline(in.contentInfo);
   if (const auto grid = container_.read(host_api::matrixGridProvider)) {
-    if (const auto* slot = host_api::slotAtAddress(*grid, address_.slot)) in.playState = slot->playState.value();
+    if (const auto* slot = host_api::slotAtAddress(*grid, address_.slot))
+      in.playState = slot->playState.value();
   }
   in.modeNames = joinedModeNames(container_);
   return in;
@@ -321,7 +332,8 @@ void ClipInspector::refresh() {
     // Keep the top-to-bottom order: after the nearest section above that is shown.
     int position = 0;
     for (int j = 0; j < i; ++j) {
-      if (sections_[static_cast<std::size_t>(j)]) position = layout_->indexOf(sections_[static_cast<std::size_t>(j)]) + 1;
+      if (sections_[static_cast<std::size_t>(j)])
+        position = layout_->indexOf(sections_[static_cast<std::size_t>(j)]) + 1;
     }
     if (view) {
       position = layout_->indexOf(view);
@@ -345,7 +357,8 @@ void ClipInspector::edit(const std::function<void(Clip&)>& change) {
   if (!clip_) return;
   Clip next = *clip_;
   change(next);
-  platform::runGuarded([&] { host_api::setClipData(host_api::matrixCommandContext(container_), address_, next); });
+  platform::runGuarded(
+      [&] { host_api::setClipData(host_api::matrixCommandContext(container_), address_, next); });
 }
 
 void ClipInspector::rename(const QString& name) {
@@ -405,16 +418,18 @@ ui_kit::PropertySection ClipInspector::buildSection(int index, const Inputs& in)
           [&env, v = clip.volume, on = editing([](Clip& c, double db) { c.volume = db; })] {
             return new ui_kit::NumberField(env, ui_kit::dbFieldConfig(v, on, true));
           },
-          help("inspector/clip/volume", QStringLiteral("Set the volume of this clip. In case of MIDI, it will adjust "
-                                                       "the velocity of played MIDI notes.")),
+          help("inspector/clip/volume",
+               QStringLiteral("Set the volume of this clip. In case of MIDI, it will adjust "
+                              "the velocity of played MIDI notes.")),
           RowPlacement::sameLine));
       out.rows.push_back(row(
           "Pitch",
           [&env, v = clip.pitchShift, on = editing([](Clip& c, double p) { c.pitchShift = p; })] {
             return new ui_kit::NumberField(env, ui_kit::plainDecimalFieldConfig(v, on));
           },
-          help("inspector/clip/pitch",
-               QStringLiteral("Adjust the pitch of this clip. In case of MIDI, only integers are supported.")),
+          help(
+              "inspector/clip/pitch",
+              QStringLiteral("Adjust the pitch of this clip. In case of MIDI, only integers are supported.")),
           RowPlacement::sameLine));
       out.rows.push_back(row(
           "Velocity sensitivity",
@@ -423,9 +438,10 @@ ui_kit::PropertySection ClipInspector::buildSection(int index, const Inputs& in)
             return new ui_kit::NumberField(env, ui_kit::percentageFieldConfig(v, true, on));
           },
           help("inspector/clip/velocity-sensitivity",
-               QStringLiteral("Adjusts how much the velocity of an incoming control message (e.g. MIDI note) affects "
-                              "the clip volume when triggering a slot.\n\nThis overrides the velocity sensitivity "
-                              "defined in the column or matrix settings."))));
+               QStringLiteral(
+                   "Adjusts how much the velocity of an incoming control message (e.g. MIDI note) affects "
+                   "the clip volume when triggering a slot.\n\nThis overrides the velocity sensitivity "
+                   "defined in the column or matrix settings."))));
       out.rows.push_back(row(
           "Source info",
           [&env, clip, offline = in.offline, self] {
@@ -456,28 +472,32 @@ ui_kit::PropertySection ClipInspector::buildSection(int index, const Inputs& in)
       out.rows.push_back(row(
           "Color", [&env, colors] { return new matrix::ColorPicker(env, colors); },
           help("inspector/clip/color",
-               QStringLiteral("Pick a color for this clip from the matrix color palette.\n\nIf you choose the "
-                              "\"Auto\" color, the clip will be displayed using the same color as the containing "
-                              "track."))));
+               QStringLiteral(
+                   "Pick a color for this clip from the matrix color palette.\n\nIf you choose the "
+                   "\"Auto\" color, the clip will be displayed using the same color as the containing "
+                   "track."))));
       break;
     }
     case triggering:
       out.rows.push_back(selectorSpec(
           env,
           startTimingSelector(clip.startTiming, true,
-                              editing([](Clip& c, const OptionalStartTiming& t) { c.startTiming = t; }), views),
+                              editing([](Clip& c, const OptionalStartTiming& t) { c.startTiming = t; }),
+                              views),
           "Start timing",
           help("inspector/clip/start-timing",
-               QStringLiteral("Decides when a clip actually starts playing after you have triggered its playback."
-                              "\n\nThis overrides the start timing defined in the column or matrix settings."))));
+               QStringLiteral(
+                   "Decides when a clip actually starts playing after you have triggered its playback."
+                   "\n\nThis overrides the start timing defined in the column or matrix settings."))));
       out.rows.push_back(selectorSpec(
           env,
           stopTimingSelector(clip.stopTiming, true,
                              editing([](Clip& c, const OptionalStopTiming& t) { c.stopTiming = t; }), views),
           "Stop timing",
           help("inspector/clip/stop-timing",
-               QStringLiteral("Decides when a clip actually stops playing after you have triggered its stop.\n\nThis "
-                              "overrides the stop timing defined in the column or matrix settings."))));
+               QStringLiteral(
+                   "Decides when a clip actually stops playing after you have triggered its stop.\n\nThis "
+                   "overrides the stop timing defined in the column or matrix settings."))));
       break;
     case synchronization: {
       TimeBaseEdits edits;
@@ -487,15 +507,17 @@ ui_kit::PropertySection ClipInspector::buildSection(int index, const Inputs& in)
       out.rows.push_back(selectorSpec(
           env, timeBaseSelector(clip.timeBase, edits, views), "Sync to project tempo",
           help("inspector/clip/sync-to-project-tempo",
-               QStringLiteral("Whether to adjust the playback tempo of the clip to the project tempo. You usually "
-                              "want to have this enabled for rhythmic material.\n"))));
+               QStringLiteral(
+                   "Whether to adjust the playback tempo of the clip to the project tempo. You usually "
+                   "want to have this enabled for rhythmic material.\n"))));
       break;
     }
     case section: {
       const model::Section s = clip.dynamicSection;
       out.rows.push_back(row(
           "Start position",
-          [&env, s, tempo = in.tempo, on = editing([](Clip& c, double v) { c.dynamicSection.startPos = v; })] {
+          [&env, s, tempo = in.tempo,
+           on = editing([](Clip& c, double v) { c.dynamicSection.startPos = v; })] {
             return new ui_kit::NumberField(env, ui_kit::durationFieldConfig(s.startPos, tempo, on));
           },
           help("inspector/clip/start-position", QStringLiteral("Sets the start position within the clip.")),
@@ -507,41 +529,46 @@ ui_kit::PropertySection ClipInspector::buildSection(int index, const Inputs& in)
             return ui_kit::makeLengthHalveDoublePair(env, s.length, tempo, on);
           },
           help("inspector/clip/length",
-               QStringLiteral("Crops the clip to a specific length, starting from the start position. If the length "
-                              "exceeds the end of the source, Rondelay will insert silence."))));
+               QStringLiteral(
+                   "Crops the clip to a specific length, starting from the start position. If the length "
+                   "exceeds the end of the source, Rondelay will insert silence."))));
       break;
     }
     case audio:
       out.rows.push_back(selectorSpec(
-          env,
-          sourceFadesSelector(clip.audioSettings.applySourceFades,
-                              editing([](Clip& c, bool v) { c.audioSettings.applySourceFades = v; })),
+          env, sourceFadesSelector(clip.audioSettings.applySourceFades, editing([](Clip& c, bool v) {
+                                     c.audioSettings.applySourceFades = v;
+                                   })),
           "Source fades",
           help("inspector/clip/source-fades",
-               QStringLiteral("By default, Rondelay adds a fade-in/fade-out of just a few milliseconds at the start "
-                              "and the end of an audio clip. It does this in order to make loops sound smooth (= no "
-                              "clicks at the loop bounds). However, sometimes you deal with pre-produced samples "
-                              "that are *already* cut into perfect loops. In that case, you can disable this option "
-                              "to preserve the transients of the original audio material."))));
+               QStringLiteral(
+                   "By default, Rondelay adds a fade-in/fade-out of just a few milliseconds at the start "
+                   "and the end of an audio clip. It does this in order to make loops sound smooth (= no "
+                   "clicks at the loop bounds). However, sometimes you deal with pre-produced samples "
+                   "that are *already* cut into perfect loops. In that case, you can disable this option "
+                   "to preserve the transients of the original audio material."))));
       out.rows.push_back(selectorSpec(
           env,
           timeStretchSelector(
               clip.audioSettings.timeStretchMode, true,
-              editing([](Clip& c, const OptionalTimeStretch& m) { c.audioSettings.timeStretchMode = m; }), views),
+              editing([](Clip& c, const OptionalTimeStretch& m) { c.audioSettings.timeStretchMode = m; }),
+              views),
           "Time stretch mode",
           help("inspector/clip/time-stretch-mode",
-               QStringLiteral("Defines which kind of time stretching / pitch shifting algorithm to use on audio "
-                              "clips.\n\nThis overrides the time stretch mode defined in the column or matrix "
-                              "settings."))));
+               QStringLiteral(
+                   "Defines which kind of time stretching / pitch shifting algorithm to use on audio "
+                   "clips.\n\nThis overrides the time stretch mode defined in the column or matrix "
+                   "settings."))));
       out.rows.push_back(selectorSpec(
           env,
-          resampleSelector(clip.audioSettings.resampleMode,
-                           editing([](Clip& c, const OptionalResample& m) { c.audioSettings.resampleMode = m; }),
-                           views),
+          resampleSelector(
+              clip.audioSettings.resampleMode,
+              editing([](Clip& c, const OptionalResample& m) { c.audioSettings.resampleMode = m; }), views),
           "Resample mode",
           help("inspector/clip/resample-mode",
-               QStringLiteral("Defines which kind of resampling algorithm to use on audio clips.\n\nThis overrides "
-                              "the resample mode defined in the column or matrix settings."))));
+               QStringLiteral(
+                   "Defines which kind of resampling algorithm to use on audio clips.\n\nThis overrides "
+                   "the resample mode defined in the column or matrix settings."))));
       break;
     case midi: {
       out.rows.push_back(selectorSpec(
@@ -552,13 +579,14 @@ ui_kit::PropertySection ClipInspector::buildSection(int index, const Inputs& in)
                             })),
           "Reset behavior",
           help("inspector/clip/midi-reset-behavior",
-               QStringLiteral("Choose which MIDI reset messages Rondelay should send before and/or after playing "
-                              "the clip."))));
+               QStringLiteral(
+                   "Choose which MIDI reset messages Rondelay should send before and/or after playing "
+                   "the clip."))));
       ui_kit::MidiChannelPickerConfig channel;
       channel.noneLabel = QStringLiteral("Original");
-      channel.noneHelpItem =
-          help("inspector/clip/midi-channel-original",
-               QStringLiteral("Simply keeps the original channel, doesn't apply any channel transformation."));
+      channel.noneHelpItem = help(
+          "inspector/clip/midi-channel-original",
+          QStringLiteral("Simply keeps the original channel, doesn't apply any channel transformation."));
       if (const auto ch = clip.midiSettings.destinationChannel; ch && *ch >= 0 && *ch <= 15) {
         channel.channel = static_cast<int>(*ch);
       }
@@ -574,7 +602,8 @@ ui_kit::PropertySection ClipInspector::buildSection(int index, const Inputs& in)
     case expert: {
       const model::Section s = clip.fixedSection;
       const QString careful = QStringLiteral(
-          "\n\nYou may set this yourself, but you should be careful with it as it can easily destroy timing. Using "
+          "\n\nYou may set this yourself, but you should be careful with it as it can easily destroy timing. "
+          "Using "
           "this with MIDI clips is not recommended.");
       out.rows.push_back(row(
           "Source cut: Start",
@@ -582,9 +611,10 @@ ui_kit::PropertySection ClipInspector::buildSection(int index, const Inputs& in)
             return new ui_kit::NumberField(env, ui_kit::durationFieldConfig(s.startPos, std::nullopt, on));
           },
           help("inspector/clip/source-cut-start",
-               QStringLiteral("Sets the start position within the source material.\n\nThis is usually set by "
-                              "Rondelay itself only, right after recording an audio clip, in order to crop away the "
-                              "count-in phase of the recording.") +
+               QStringLiteral(
+                   "Sets the start position within the source material.\n\nThis is usually set by "
+                   "Rondelay itself only, right after recording an audio clip, in order to crop away the "
+                   "count-in phase of the recording.") +
                    careful),
           RowPlacement::sameLine));
       out.rows.push_back(row(
@@ -594,11 +624,12 @@ ui_kit::PropertySection ClipInspector::buildSection(int index, const Inputs& in)
             return ui_kit::makeLengthHalveDoublePair(env, s.length, tempo, on);
           },
           help("inspector/clip/source-cut-length",
-               QStringLiteral("Crops the source material to a specific length, starting from the start position. If "
-                              "the length exceeds the end of the source, Rondelay will insert silence.\n\nThis is "
-                              "usually set by Rondelay itself only, right after recording an audio clip, in order to "
-                              "obtain a perfectly cut loop that is independent of the actual length of the audio "
-                              "file.") +
+               QStringLiteral(
+                   "Crops the source material to a specific length, starting from the start position. If "
+                   "the length exceeds the end of the source, Rondelay will insert silence.\n\nThis is "
+                   "usually set by Rondelay itself only, right after recording an audio clip, in order to "
+                   "obtain a perfectly cut loop that is independent of the actual length of the audio "
+                   "file.") +
                    careful)));
       break;
     }

@@ -38,14 +38,15 @@ std::optional<double> positionTempo(const model::Clip& clip);
 
 // The app-wide open state of the inspector sections with that key, made on first use. Expert
 // settings and the controllers' advanced section start closed, all others open.
-platform::ObservableValue<bool>& sectionExpansion(platform::ProviderContainer& container, const std::string& key);
+platform::ObservableValue<bool>& sectionExpansion(platform::ProviderContainer& container,
+                                                  const std::string& key);
 
 class ClipInspector : public QWidget {
  public:
   static constexpr int kSectionCount = 8;
 
-  ClipInspector(ui_kit::UiEnvironment& env, platform::ProviderContainer& container, host_api::ClipAddress address,
-                QWidget* parent = nullptr);
+  ClipInspector(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
+                host_api::ClipAddress address, QWidget* parent = nullptr);
   ~ClipInspector() override;
 
   const host_api::ClipAddress& address() const { return address_; }
@@ -80,8 +81,8 @@ class ClipInspector : public QWidget {
 // The clip inspectors of one slot, one per clip; follows the slot's clip list.
 class SlotClipInspectors : public QWidget {
  public:
-  SlotClipInspectors(ui_kit::UiEnvironment& env, platform::ProviderContainer& container, model::SlotAddress slot,
-                     QWidget* parent = nullptr);
+  SlotClipInspectors(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
+                     model::SlotAddress slot, QWidget* parent = nullptr);
   std::vector<ClipInspector*> inspectors() const;
   // True while the slot holds no clip (the owner then shows something else).
   bool isEmpty() const { return count_ == 0; }

@@ -39,9 +39,9 @@ OptionSelector<model::ClipTimeBase> timeBaseSelector(const model::ClipTimeBase& 
                                                      SelectorViews views);
 
 using OptionalTimeStretch = std::optional<model::AudioTimeStretchMode>;
-OptionSelector<OptionalTimeStretch> timeStretchSelector(const OptionalTimeStretch& value, bool allowInherit,
-                                                        std::function<void(const OptionalTimeStretch&)> onChanged,
-                                                        SelectorViews views);
+OptionSelector<OptionalTimeStretch> timeStretchSelector(
+    const OptionalTimeStretch& value, bool allowInherit,
+    std::function<void(const OptionalTimeStretch&)> onChanged, SelectorViews views);
 
 using OptionalResample = std::optional<model::VirtualResampleMode>;
 OptionSelector<OptionalResample> resampleSelector(const OptionalResample& value,
@@ -49,17 +49,18 @@ OptionSelector<OptionalResample> resampleSelector(const OptionalResample& value,
                                                   SelectorViews views);
 
 using OptionalStartTiming = std::optional<model::ClipPlayStartTiming>;
-OptionSelector<OptionalStartTiming> startTimingSelector(const OptionalStartTiming& value, bool allowInherit,
-                                                        std::function<void(const OptionalStartTiming&)> onChanged,
-                                                        SelectorViews views);
+OptionSelector<OptionalStartTiming> startTimingSelector(
+    const OptionalStartTiming& value, bool allowInherit,
+    std::function<void(const OptionalStartTiming&)> onChanged, SelectorViews views);
 
 using OptionalStopTiming = std::optional<model::ClipPlayStopTiming>;
-OptionSelector<OptionalStopTiming> stopTimingSelector(const OptionalStopTiming& value, bool allowInherit,
-                                                      std::function<void(const OptionalStopTiming&)> onChanged,
-                                                      SelectorViews views);
+OptionSelector<OptionalStopTiming> stopTimingSelector(
+    const OptionalStopTiming& value, bool allowInherit,
+    std::function<void(const OptionalStopTiming&)> onChanged, SelectorViews views);
 
 OptionSelector<model::ClipMidiResetSettings> midiResetSelector(
-    const model::ClipMidiResetSettings& value, std::function<void(const model::ClipMidiResetSettings&)> onChanged);
+    const model::ClipMidiResetSettings& value,
+    std::function<void(const model::ClipMidiResetSettings&)> onChanged);
 
 // The MIDI reset presets' values: the same left and right flags in all three ranges.
 model::ClipMidiResetSettings uniformMidiReset(const model::MidiResetMessages& left,

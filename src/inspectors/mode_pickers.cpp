@@ -43,13 +43,15 @@ std::vector<ListedMode> listedTimeStretchModes(platform::ProviderContainer& cont
   std::vector<ListedMode> out;
   for (const auto& m : container.read(host_api::pitchShiftModesProvider).items) {
     ListedMode mode{m.index(), QString::fromStdString(m.name()), {}};
-    for (const auto& s : m.submodes()) mode.subModes.push_back({s.index(), QString::fromStdString(s.name()), {}});
+    for (const auto& s : m.submodes())
+      mode.subModes.push_back({s.index(), QString::fromStdString(s.name()), {}});
     out.push_back(std::move(mode));
   }
   return out;
 }
 
-ModePickerSpec resampleModePicker(const std::vector<ListedMode>& modes, const model::VirtualResampleMode& value,
+ModePickerSpec resampleModePicker(const std::vector<ListedMode>& modes,
+                                  const model::VirtualResampleMode& value,
                                   std::function<void(const model::VirtualResampleMode&)> onChanged) {
   ModePickerSpec spec;
   const auto* reaper = std::get_if<model::VirtualResampleMode::ReaperMode>(&value.variant);
@@ -67,7 +69,8 @@ ModePickerSpec resampleModePicker(const std::vector<ListedMode>& modes, const mo
   return spec;
 }
 
-ModePickerSpec timeStretchMainModePicker(const std::vector<ListedMode>& modes, std::optional<std::int64_t> mode,
+ModePickerSpec timeStretchMainModePicker(const std::vector<ListedMode>& modes,
+                                         std::optional<std::int64_t> mode,
                                          std::function<void(std::optional<std::int64_t>)> onChanged) {
   ModePickerSpec spec;
   spec.buttonLabel = mode ? nameOr(modes, *mode, kUnknownMode) : kProjectDefault;

@@ -46,7 +46,8 @@ struct ModePickerSpec {
   std::function<void(std::optional<std::int64_t>)> onChosen;
 };
 
-ModePickerSpec resampleModePicker(const std::vector<ListedMode>& modes, const model::VirtualResampleMode& value,
+ModePickerSpec resampleModePicker(const std::vector<ListedMode>& modes,
+                                  const model::VirtualResampleMode& value,
                                   std::function<void(const model::VirtualResampleMode&)> onChanged);
 ModePickerSpec timeStretchMainModePicker(const std::vector<ListedMode>& modes,
                                          std::optional<std::int64_t> mode,

@@ -137,7 +137,8 @@ struct OptionSelector {
     out.secondIndex = out.firstIndex + 1 + static_cast<int>(presets.size());
     out.current = selectedDisplayIndex();
     out.choose = [self = *this, all](int index) {
-      if (index >= 0 && index < static_cast<int>(all.size())) self.choose(all[static_cast<std::size_t>(index)]);
+      if (index >= 0 && index < static_cast<int>(all.size()))
+        self.choose(all[static_cast<std::size_t>(index)]);
     };
     return out;
   }
@@ -150,9 +151,8 @@ ui_kit::ValueEditorKind editorKindOf(SelectorKind kind);
 template <class T>
 ui_kit::PropertyRow selectorRow(ui_kit::UiEnvironment& env, const OptionSelector<T>& selector, QString label,
                                 std::optional<ui_kit::HelpItem> helpItem) {
-  ui_kit::PropertyRow row =
-      ui_kit::valueEditorRow(env, selector.valueOptions(), editorKindOf(selector.kind), std::move(label),
-                             std::nullopt, std::move(helpItem));
+  ui_kit::PropertyRow row = ui_kit::valueEditorRow(env, selector.valueOptions(), editorKindOf(selector.kind),
+                                                   std::move(label), std::nullopt, std::move(helpItem));
   if (auto form = selector.currentSubForm()) {
     row.nestedRows = std::move(form->rows);
     if (form->view) {
@@ -166,9 +166,11 @@ ui_kit::PropertyRow selectorRow(ui_kit::UiEnvironment& env, const OptionSelector
 // The "Inherit" option: the absent value.
 template <class U>
 SelectorOption<std::optional<U>> inheritOption() {
-  return {std::nullopt, QStringLiteral("Inherit"),
+  return {std::nullopt,
+          QStringLiteral("Inherit"),
           ui_kit::HelpItem{}.described(QStringLiteral("Inherits the parent setting. No override.")),
-          [](const std::optional<U>&) { return std::optional<U>(); }, {}};
+          [](const std::optional<U>&) { return std::optional<U>(); },
+          {}};
 }
 
 }  // namespace vornakit::inspectors

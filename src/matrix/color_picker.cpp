@@ -76,7 +76,9 @@ void ColorPicker::rebuild() {
   updateGeometry();
 }
 
-int ColorPicker::heightForWidth(int width) const { return flow_->heightForWidth(std::max(0, width - 8)) + 8; }
+int ColorPicker::heightForWidth(int width) const {
+  return flow_->heightForWidth(std::max(0, width - 8)) + 8;
+}
 
 QSize ColorPicker::sizeHint() const {
   const QSize inner = flow_->sizeHint();

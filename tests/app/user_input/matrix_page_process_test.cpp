@@ -11,6 +11,8 @@
 #include "generated/commands.pb.h"
 #include "generated/matrix_updates.pb.h"
 #include "generated/queries.pb.h"
+#include "host_api/matrix_state.h"
+#include "inspectors/clip_inspector.h"
 #include "matrix/matrix_page.h"
 #include "matrix/reorderable_row.h"
 #include "matrix/slot_grid_view.h"
@@ -22,7 +24,11 @@
 #include "support/app_driver.h"
 #include "support/test_host.h"
 #include "support/widget_test_support.h"
+#include "ui_kit/fading_label.h"
+#include "ui_kit/icon_text_button.h"
 #include "ui_kit/ui_environment.h"
+
+#include <QCheckBox>
 
 namespace vornakit::app::testing {
 namespace {
@@ -307,6 +313,53 @@ TEST(MatrixGesturesProcess, DraggingAColumnGripReordersTheColumns) {
   // The last column onto the first one's header cell.
   page.app->drag(page.replica->centreOf(grip), page.replica->centreOf(entries[0]));
   EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"DragColumn 3>0 REORDER"});
+}
+
+
+TEST(ClipInspectorProcess, SelectingAClipShowsItsInspectorWhoseRowsSendTheirCommands) {
+  OnMatrixPage page(gestureMatrix());
+  page.startOnGrid();
+  if (::testing::Test::HasFatalFailure()) return;
+  // A click selects the slot in the app (and sends nothing); the replica is told the same.
+  page.app->click(page.contentOf({0, 0}));
+  page.replica->container().set(host_api::cellSelectionProvider,
+                                host_api::MatrixSelection{host_api::CellSelection{0, 0}});
+  inspectors::ClipInspector* inspector = nullptr;
+  ASSERT_TRUE(page.replica->waitUntil([&] {
+    inspector = firstChild<inspectors::ClipInspector>(&page.replica->frame());
+    return inspector && inspector->shownClip() && !inspector->sections().empty();
+  }));
+  std::this_thread::sleep_for(700ms);
+  EXPECT_EQ(page.takeCommands(0), std::vector<std::string>{});
+
+  QCheckBox* looped = nullptr;
+  for (auto* section : inspector->sections()) {
+    for (auto* row : section->rows()) {
+      if (row->row().label == QStringLiteral("Looped")) looped = firstChild<QCheckBox>(row);
+    }
+  }
+  ASSERT_NE(looped, nullptr);
+  page.click(looped);
+  ASSERT_TRUE(page.host.waitForCalls("SetClipData", 1, test::kAppWait)) << page.app->standardError().toStdString();
+  std::this_thread::sleep_for(300ms);
+  const auto calls = page.host.calls("SetClipData");
+  ASSERT_EQ(calls.size(), 1u);
+  const auto sent = calls[0].as<generated::SetClipDataRequest>();
+  EXPECT_EQ(sent.clipaddress().matrixid(), 1u);
+  EXPECT_EQ(address(sent.clipaddress().clipaddress().slotaddress()), "0,0");
+  model::Clip expected = *inspector->shownClip();
+  expected.looped = true;
+  EXPECT_EQ(sent.data(), model::toJsonText(expected));
+
+  // The source's explorer action is the host's.
+  ui_kit::IconTextButton* open = nullptr;
+  for (auto* button : childrenOf<ui_kit::IconTextButton>(inspector)) {
+    if (button->label() && button->label()->text() == QStringLiteral("Open in media explorer")) open = button;
+  }
+  ASSERT_NE(open, nullptr);
+  page.click(open);
+  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"TriggerClip 0,0,0 OPEN_IN_MEDIA_EXPLORER"});
+  EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
 }
 
 }  // namespace

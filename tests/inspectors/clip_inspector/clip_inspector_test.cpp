@@ -69,7 +69,8 @@ model::Matrix matrixWith(const Clip& audio, const Clip& midi) {
   auto column = [](const char* id, const Clip& clip) {
     model::Column c;
     c.id = id;
-    c.slots = std::vector<model::Slot>{{.id = std::string(id) + "s0", .row = 0, .clips = std::vector<Clip>{clip}}};
+    c.slots =
+        std::vector<model::Slot>{{.id = std::string(id) + "s0", .row = 0, .clips = std::vector<Clip>{clip}}};
     return c;
   };
   m.columns = std::vector<model::Column>{column("c0", audio), column("c1", midi)};
@@ -88,8 +89,8 @@ class ClipInspectorTest : public ::testing::TestWithParam<Transport> {
     rig.container().set(host_api::matrixGridProvider, host_api::deriveMatrixGrid(matrixWith(audio, midi)));
   }
   std::unique_ptr<ClipInspector> open(std::int64_t column) {
-    auto view = std::make_unique<ClipInspector>(*env, rig.container(),
-                                                host_api::ClipAddress{{.columnIndex = column, .rowIndex = 0}, 0});
+    auto view = std::make_unique<ClipInspector>(
+        *env, rig.container(), host_api::ClipAddress{{.columnIndex = column, .rowIndex = 0}, 0});
     view->resize(420, 1400);
     view->show();
     app::testing::pumpFor(std::chrono::milliseconds(10));
@@ -159,8 +160,9 @@ bool hasRow(const ClipInspector& view, const QString& label) {
 
 TEST_P(ClipInspectorTest, SectionsFollowTheContentKindAndTheirSharedOpenState) {
   const auto audio = open(0);
-  EXPECT_EQ(titles(*audio), (std::vector<QString>{"", "Basics \u2296", "Triggering \u2296", "Synchronization \u2296",
-                                                  "Section \u2296", "Audio \u2296", "Expert settings \u2295"}));
+  EXPECT_EQ(titles(*audio),
+            (std::vector<QString>{"", "Basics \u2296", "Triggering \u2296", "Synchronization \u2296",
+                                  "Section \u2296", "Audio \u2296", "Expert settings \u2295"}));
   const auto midi = open(1);
   EXPECT_EQ(titles(*midi).at(5), "MIDI \u2296");
   EXPECT_EQ(titles(*midi).size(), 7u);
@@ -219,16 +221,24 @@ TEST_P(ClipInspectorTest, EachRowKindSendsTheWholeClipWithItsOneFieldReplaced) {
       {"a number field (beats at the clip's tempo, stored in seconds)",
        [&] { field("Start position")->fieldConfig().onChanged(3.0); },
        [](Clip& c) { c.dynamicSection.startPos = 2.0; }},
-      {"velocity sensitivity below 0 is inherit", [&] { field("Velocity sensitivity")->fieldConfig().onChanged(-0.01); },
+      {"velocity sensitivity below 0 is inherit",
+       [&] { field("Velocity sensitivity")->fieldConfig().onChanged(-0.01); },
        [](Clip& c) { c.velocitySensitivity = std::nullopt; }},
       {"a length of 0 is absent",
        [&] { in<ui_kit::NumberField>(rowOf(*view, "Length"))->fieldConfig().onChanged(0.0); },
        [](Clip& c) { c.dynamicSection.length = std::nullopt; }},
-      {"doubling the length", [&] { in<ui_kit::HalveDoublePair>(rowOf(*view, "Length"))->doubleButton()->click(); },
+      {"doubling the length",
+       [&] { in<ui_kit::HalveDoublePair>(rowOf(*view, "Length"))->doubleButton()->click(); },
        [](Clip& c) { c.dynamicSection.length = 16.0; }},
-      {"the Auto colour", [&] { QTest::mouseClick(in<matrix::ColorPicker>(rowOf(*view, "Color"))->swatches().at(0), Qt::LeftButton); },
+      {"the Auto colour",
+       [&] {
+         QTest::mouseClick(in<matrix::ColorPicker>(rowOf(*view, "Color"))->swatches().at(0), Qt::LeftButton);
+       },
        [](Clip& c) { c.color = {model::ClipColor::PlayTrackColor{}}; }},
-      {"a palette colour", [&] { QTest::mouseClick(in<matrix::ColorPicker>(rowOf(*view, "Color"))->swatches().at(3), Qt::LeftButton); },
+      {"a palette colour",
+       [&] {
+         QTest::mouseClick(in<matrix::ColorPicker>(rowOf(*view, "Color"))->swatches().at(3), Qt::LeftButton);
+       },
        [](Clip& c) { c.color = {model::ClipColor::PaletteColor{{.index = 2}}}; }},
       {"a drop-down selector's preset",
        [&] {
@@ -238,13 +248,22 @@ TEST_P(ClipInspectorTest, EachRowKindSendsTheWholeClipWithItsOneFieldReplaced) {
          QTest::keyClicks(drop, "1/4T");
          QTest::keyClick(drop, Qt::Key_Return);
        },
-       [](Clip& c) { c.startTiming = model::ClipPlayStartTiming{model::ClipPlayStartTiming::Quantized{{1, 6}}}; }},
+       [](Clip& c) {
+         c.startTiming = model::ClipPlayStartTiming{model::ClipPlayStartTiming::Quantized{{1, 6}}};
+       }},
       {"the beat sub-form's tempo edits the original tempo",
        [&] { in<ui_kit::NumberField>(rowOf(*view, "Tempo"))->fieldConfig().onChanged(120.0); },
        [](Clip& c) { c.audioSettings.originalTempo = 120.0; }},
       {"the beat sub-form's time signature",
-       [&] { in<ui_kit::TimeSignatureField>(rowOf(*view, "Time signature"))->numeratorField()->fieldConfig().onChanged(3); },
-       [](Clip& c) { std::get<model::ClipTimeBase::Beat>(c.timeBase.variant).value.timeSignature.numerator = 3; }},
+       [&] {
+         in<ui_kit::TimeSignatureField>(rowOf(*view, "Time signature"))
+             ->numeratorField()
+             ->fieldConfig()
+             .onChanged(3);
+       },
+       [](Clip& c) {
+         std::get<model::ClipTimeBase::Beat>(c.timeBase.variant).value.timeSignature.numerator = 3;
+       }},
       {"the source cut length follows the position tempo",
        [&] { in<ui_kit::NumberField>(rowOf(*view, "Source cut: Length"))->fieldConfig().onChanged(3.0); },
        [](Clip& c) { c.fixedSection.length = 2.0; }},
@@ -265,12 +284,14 @@ TEST_P(ClipInspectorTest, RenamingSendsTheNameAloneAndOpeningTheSourceIsTheHosts
   name->selectAll();
   QTest::keyClicks(name, "Lead");
   QTest::keyClick(name, Qt::Key_Return);
-  EXPECT_THAT(rig.takeCommands(1), ElementsAre(commandText("SetClipName", kAudioAddress + " name: \"Lead\"")));
+  EXPECT_THAT(rig.takeCommands(1),
+              ElementsAre(commandText("SetClipName", kAudioAddress + " name: \"Lead\"")));
   for (auto* button : std::vector{in<ui_kit::IconTextButton>(rowOf(*view, "Source info"))}) {
     QTest::mouseClick(button, Qt::LeftButton);
   }
   EXPECT_THAT(rig.takeCommands(1),
-              ElementsAre(commandText("TriggerClip", kAudioAddress + " action: TRIGGER_CLIP_ACTION_OPEN_IN_MEDIA_EXPLORER")));
+              ElementsAre(commandText(
+                  "TriggerClip", kAudioAddress + " action: TRIGGER_CLIP_ACTION_OPEN_IN_MEDIA_EXPLORER")));
 }
 
 TEST_P(ClipInspectorTest, AHostUpdateRebuildsOnlyChangedSectionsKeepsTypingAndSendsNothing) {
@@ -281,7 +302,7 @@ TEST_P(ClipInspectorTest, AHostUpdateRebuildsOnlyChangedSectionsKeepsTypingAndSe
   name->setText("Gui");
   name->setCursorPosition(2);
   Clip changed = audioClip();
-  changed.looped = false;  // Basics
+  changed.looped = false;                                                                    // Basics
   changed.stopTiming = model::ClipPlayStopTiming{model::ClipPlayStopTiming::Immediately{}};  // Triggering
   setClips(changed, midiClip());
   app::testing::pumpFor(std::chrono::milliseconds(20));
@@ -302,10 +323,12 @@ TEST_P(ClipInspectorTest, AHostUpdateRebuildsOnlyChangedSectionsKeepsTypingAndSe
 
 TEST_P(ClipInspectorTest, TheResamplePickerListsSearchesAndSendsTheChosenIndex) {
   Clip clip = audioClip();
-  clip.audioSettings.resampleMode = model::VirtualResampleMode{model::VirtualResampleMode::ReaperMode{{.mode = 7}}};
+  clip.audioSettings.resampleMode =
+      model::VirtualResampleMode{model::VirtualResampleMode::ReaperMode{{.mode = 7}}};
   setClips(clip, midiClip());
   host_api::ProtoList<generated::ResampleMode> modes;
-  for (auto [index, name] : std::vector<std::pair<int, const char*>>{{2, "Linear"}, {7, "Sinc 192pt"}, {9, "Sinc 384pt"}}) {
+  for (auto [index, name] :
+       std::vector<std::pair<int, const char*>>{{2, "Linear"}, {7, "Sinc 192pt"}, {9, "Sinc 384pt"}}) {
     generated::ResampleMode m;
     m.set_index(index);
     m.set_name(name);
@@ -327,7 +350,8 @@ TEST_P(ClipInspectorTest, TheResamplePickerListsSearchesAndSendsTheChosenIndex) 
   }
   ASSERT_EQ(shown.size(), 1u);
   QTest::mouseClick(shown.front(), Qt::LeftButton);
-  clip.audioSettings.resampleMode = model::VirtualResampleMode{model::VirtualResampleMode::ReaperMode{{.mode = 9}}};
+  clip.audioSettings.resampleMode =
+      model::VirtualResampleMode{model::VirtualResampleMode::ReaperMode{{.mode = 9}}};
   EXPECT_THAT(rig.takeCommands(1), ElementsAre(setClipData(clip)));
   app::testing::pumpFor(std::chrono::milliseconds(10));
   EXPECT_EQ(picker->dialog(), nullptr);
@@ -358,7 +382,8 @@ TEST_P(ClipInspectorTest, GrabsInBothThemes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothTransports, ClipInspectorTest, ::testing::Values(Transport::grpc, Transport::embedded),
+INSTANTIATE_TEST_SUITE_P(BothTransports, ClipInspectorTest,
+                         ::testing::Values(Transport::grpc, Transport::embedded),
                          matrix::test::transportTestName);
 
 }  // namespace

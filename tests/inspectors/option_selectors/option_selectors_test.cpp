@@ -46,8 +46,8 @@ const OptionalStartTiming kImmediately = ClipPlayStartTiming{ClipPlayStartTiming
 TEST(StartTimingSelector, LabelsSelectionAndSentValues) {
   const auto inheriting = startTimingSelector(std::nullopt, true, {}, {});
   EXPECT_EQ(inheriting.labels(),
-            (QStringList{"Inherit", "Immediately", "8 bars", "4 bars", "2 bars", "1 bar", "1/2", "1/2T", "1/4",
-                         "1/4T", "1/8", "1/8T", "1/16", "1/16T", "1/32", "Custom"}));
+            (QStringList{"Inherit", "Immediately", "8 bars", "4 bars", "2 bars", "1 bar", "1/2", "1/2T",
+                         "1/4", "1/4T", "1/8", "1/8T", "1/16", "1/16T", "1/32", "Custom"}));
   EXPECT_EQ(startTimingSelector(std::nullopt, false, {}, {}).labels().front(), "Immediately");
   EXPECT_EQ(inheriting.kind, SelectorKind::normal);
 
@@ -57,8 +57,9 @@ TEST(StartTimingSelector, LabelsSelectionAndSentValues) {
     bool customForm;
   };
   const std::vector<Case> cases = {
-      {std::nullopt, "Inherit", false},    {kImmediately, "Immediately", false}, {quantized(1, 6), "1/4T", false},
-      {quantized(8, 1), "8 bars", false},  {quantized(1, 24), "1/16T", false},   {quantized(3, 8), "Custom", true},
+      {std::nullopt, "Inherit", false},   {kImmediately, "Immediately", false},
+      {quantized(1, 6), "1/4T", false},   {quantized(8, 1), "8 bars", false},
+      {quantized(1, 24), "1/16T", false}, {quantized(3, 8), "Custom", true},
       {quantized(2, 4), "Custom", true},  // equal by value only: 2/4 is not "1/2"
   };
   for (const auto& c : cases) {
@@ -81,7 +82,8 @@ TEST(StartTimingSelector, LabelsSelectionAndSentValues) {
 
 TEST(StartTimingSelector, ChoosingCallsBackWithTheEntrysValue) {
   std::vector<OptionalStartTiming> sent;
-  const auto s = startTimingSelector(kImmediately, true, [&](const OptionalStartTiming& v) { sent.push_back(v); }, {});
+  const auto s =
+      startTimingSelector(kImmediately, true, [&](const OptionalStartTiming& v) { sent.push_back(v); }, {});
   const auto options = s.valueOptions();
   ASSERT_EQ(options.optionCount(), 16);
   EXPECT_EQ(options.current, 1);
@@ -97,16 +99,22 @@ TEST(StartTimingSelector, ChoosingCallsBackWithTheEntrysValue) {
 
 TEST(StopTimingSelector, LabelsSelectionAndSentValues) {
   const auto s = stopTimingSelector(std::nullopt, true, {}, {});
-  EXPECT_EQ(s.labels(), (QStringList{"Inherit", "Like start timing", "Until end of clip", "Immediately", "Custom"}));
+  EXPECT_EQ(s.labels(),
+            (QStringList{"Inherit", "Like start timing", "Until end of clip", "Immediately", "Custom"}));
   EXPECT_EQ(stopTimingSelector(std::nullopt, false, {}, {}).labels(),
             (QStringList{"Like start timing", "Until end of clip", "Immediately", "Custom"}));
-  const OptionalStopTiming q38 = ClipPlayStopTiming{ClipPlayStopTiming::Quantized{{.numerator = 3, .denominator = 8}}};
-  const OptionalStopTiming q44 = ClipPlayStopTiming{ClipPlayStopTiming::Quantized{{.numerator = 4, .denominator = 4}}};
+  const OptionalStopTiming q38 =
+      ClipPlayStopTiming{ClipPlayStopTiming::Quantized{{.numerator = 3, .denominator = 8}}};
+  const OptionalStopTiming q44 =
+      ClipPlayStopTiming{ClipPlayStopTiming::Quantized{{.numerator = 4, .denominator = 4}}};
   const OptionalStopTiming like = ClipPlayStopTiming{ClipPlayStopTiming::LikeClipStartTiming{}};
   const OptionalStopTiming until = ClipPlayStopTiming{ClipPlayStopTiming::UntilEndOfClip{}};
   const OptionalStopTiming now = ClipPlayStopTiming{ClipPlayStopTiming::Immediately{}};
-  const std::vector<std::pair<OptionalStopTiming, const char*>> selected = {
-      {std::nullopt, "Inherit"}, {like, "Like start timing"}, {until, "Until end of clip"}, {now, "Immediately"}, {q38, "Custom"}};
+  const std::vector<std::pair<OptionalStopTiming, const char*>> selected = {{std::nullopt, "Inherit"},
+                                                                            {like, "Like start timing"},
+                                                                            {until, "Until end of clip"},
+                                                                            {now, "Immediately"},
+                                                                            {q38, "Custom"}};
   for (const auto& [value, label] : selected) EXPECT_EQ(selectedLabel(withValue(s, value)), label) << label;
   EXPECT_EQ(sentFor(withValue(s, like), "Custom"), q44);
   EXPECT_EQ(sentFor(withValue(s, q38), "Custom"), q38);
@@ -168,7 +176,8 @@ TEST(MidiResetSelector, PresetsByValueNoneForAllOffCustomOtherwise) {
   const model::MidiResetMessages off{}, light{.onNotesOff = true, .onDamperPedalOff = true};
   const model::MidiResetMessages all{true, true, true, true, true};
   const auto s = midiResetSelector({}, {});
-  EXPECT_EQ(s.labels(), (QStringList{"None", "Light left", "Extreme left", "Light right", "Extreme right", "Custom"}));
+  EXPECT_EQ(s.labels(),
+            (QStringList{"None", "Light left", "Extreme left", "Light right", "Extreme right", "Custom"}));
   auto mixed = uniformMidiReset(light, light);
   mixed.sourceResetSettings.left.allSoundOff = true;
   const std::vector<std::pair<model::ClipMidiResetSettings, const char*>> cases = {
@@ -219,8 +228,9 @@ TEST(TimeBaseSelector, BeatStartsInFourFourAndOnlyAudioHasATempoRow) {
   EXPECT_EQ(s.labels(), (QStringList{"Time", "Beat"}));
   EXPECT_EQ(selectedLabel(s), "Time");
   EXPECT_EQ(selectedLabel(withValue(s, beat)), "Beat");
-  EXPECT_EQ(model::toJsonText(sentFor(s, "Beat")),
-            R"({"audio_tempo":null,"time_signature":{"numerator":4,"denominator":4},"downbeat":0.0,"kind":"Beat"})");
+  EXPECT_EQ(
+      model::toJsonText(sentFor(s, "Beat")),
+      R"({"audio_tempo":null,"time_signature":{"numerator":4,"denominator":4},"downbeat":0.0,"kind":"Beat"})");
   EXPECT_EQ(model::toJsonText(sentFor(withValue(s, beat), "Time")), R"({"kind":"Time"})");
 
   auto rows = [&](std::optional<std::optional<double>> audioTempo) {
@@ -271,7 +281,8 @@ TEST(ModePickers, LabelsEntriesAndChoices) {
   EXPECT_EQ(timeStretchMainModePicker(stretch, 3, {}).dialogTitle, "Time stretch modes");
 
   std::vector<VirtualResampleMode> sent;
-  const auto picker = resampleModePicker(resample, projectDefault, [&](const VirtualResampleMode& m) { sent.push_back(m); });
+  const auto picker =
+      resampleModePicker(resample, projectDefault, [&](const VirtualResampleMode& m) { sent.push_back(m); });
   picker.onChosen(std::nullopt);
   picker.onChosen(7);
   EXPECT_EQ(sent, (std::vector<VirtualResampleMode>{projectDefault, mode7}));

@@ -20,8 +20,11 @@ TEST(ColorPicker, SelectedSwatchByAutoIndexAndNoneFlag) {
     std::optional<int> selected;  // -1: the Auto swatch
   };
   const std::vector<Case> cases = {
-      {true, std::nullopt, false, -1}, {true, 2, false, 2},         {false, std::nullopt, false, std::nullopt},
-      {true, 1, true, std::nullopt},   {true, std::nullopt, true, std::nullopt},
+      {true, std::nullopt, false, -1},
+      {true, 2, false, 2},
+      {false, std::nullopt, false, std::nullopt},
+      {true, 1, true, std::nullopt},
+      {true, std::nullopt, true, std::nullopt},
       {true, 3, false, std::nullopt},  // an index outside the palette selects nothing
       {false, -1, false, std::nullopt},
   };
@@ -32,7 +35,8 @@ TEST(ColorPicker, SelectedSwatchByAutoIndexAndNoneFlag) {
     ColorPicker picker(*env, config);
     std::vector<int> drawnSelected;
     for (std::size_t i = 0; i < picker.swatches().size(); ++i) {
-      if (picker.swatches()[i]->isSelected()) drawnSelected.push_back(static_cast<int>(i) - (c.offerAuto ? 1 : 0));
+      if (picker.swatches()[i]->isSelected())
+        drawnSelected.push_back(static_cast<int>(i) - (c.offerAuto ? 1 : 0));
     }
     EXPECT_EQ(drawnSelected, c.selected ? std::vector<int>{*c.selected} : std::vector<int>{});
     EXPECT_EQ(picker.swatches().size(), kPalette.size() + (c.offerAuto ? 1 : 0));
