@@ -103,6 +103,60 @@ void retire(QWidget* view) {
   view->deleteLater();
 }
 
+// Holds a row's editor so that a new value replaces the editor alone, in place.
+class EditorSlot : public QWidget {
+ public:
+  EditorSlot() {
+    auto* line = new QHBoxLayout(this);
+    line->setContentsMargins(0, 0, 0, 0);
+  }
+  void setContent(QWidget* editor) {
+    // A focused text keeps what the user is typing, and its caret.
+    std::optional<std::pair<QString, int>> typing;
+    if (content_) {
+      for (auto* field : content_->findChildren<QLineEdit*>()) {
+        if (field->hasFocus()) typing = std::pair{field->text(), field->cursorPosition()};
+      }
+      if (auto* field = qobject_cast<QLineEdit*>(content_.data()); field && field->hasFocus()) {
+        typing = std::pair{field->text(), field->cursorPosition()};
+      }
+      layout()->removeWidget(content_);
+      retire(content_);
+    }
+    content_ = editor;
+    if (!editor) return;
+    layout()->addWidget(editor);
+    if (typing) {
+      auto* field = qobject_cast<QLineEdit*>(editor);
+      if (!field) field = editor->findChild<QLineEdit*>();
+      if (field) {
+        field->setText(typing->first);
+        field->setCursorPosition(typing->second);
+        field->setFocus();
+      }
+    }
+  }
+  // Ties a yes/no row's label taps (counted by the row as first built) to the new editor's counter.
+  platform::Subscription bridge;
+
+ private:
+  QPointer<QWidget> content_;
+};
+
+ui_kit::PropertyRow rowOfSpec(ui_kit::UiEnvironment& env, const PropertyRowSpec& spec) {
+  if (const auto* name = std::get_if<ui_kit::NameRowSpec>(&spec))
+    return ui_kit::nameRow(env, name->name, name->onChanged, name->helpItem);
+  if (const auto* plain = std::get_if<PlainRowSpec>(&spec)) {
+    ui_kit::PropertyRow row;
+    row.label = plain->label;
+    row.editor = plain->editor;
+    row.placement = plain->placement;
+    row.helpItem = plain->helpItem;
+    return row;
+  }
+  return std::get<ui_kit::BuiltRowSpec>(spec).build(env.uiSettings());
+}
+
 enum Section { quickActions, basics, triggering, synchronization, section, audio, midi, expert };
 
 }  // namespace
@@ -180,6 +234,44 @@ std::string signatureOf(int index, const ClipInspector* /*unused*/, const auto& 
     extra = in.tempo ? std::to_string(*in.tempo) : "none";
   }
   return model::toJsonText(part) + extra + (in.midi ? "midi" : "audio");
+}
+
+// What a row shows, by its label: a row whose text here is unchanged keeps its editor.
+std::string rowSignature(const QString& label, const auto& in) {
+  const Clip& c = in.clip;
+  auto part = [&](auto set) {
+    Clip p;
+    set(p);
+    return model::toJsonText(p);
+  };
+  const std::string tempo = in.tempo ? std::to_string(*in.tempo) : "none";
+  const std::string l = label.toStdString();
+  if (l == "Quick actions") return in.contentInfo.SerializeAsString() + std::to_string(in.playState);
+  if (l == "Name") return part([&](Clip& p) { p.name = c.name; });
+  if (l == "Looped") return part([&](Clip& p) { p.looped = c.looped; });
+  if (l == "Volume") return part([&](Clip& p) { p.volume = c.volume; });
+  if (l == "Pitch") return part([&](Clip& p) { p.pitchShift = c.pitchShift; });
+  if (l == "Velocity sensitivity")
+    return part([&](Clip& p) { p.velocitySensitivity = c.velocitySensitivity; });
+  if (l == "Source info") return part([&](Clip& p) { p.source = c.source; }) + (in.offline ? "offline" : "");
+  if (l == "Color") return part([&](Clip& p) { p.color = c.color; }) + model::toJsonText(in.palette);
+  if (l == "Start timing") return part([&](Clip& p) { p.startTiming = c.startTiming; });
+  if (l == "Stop timing") return part([&](Clip& p) { p.stopTiming = c.stopTiming; });
+  if (l == "Start position")
+    return part([&](Clip& p) { p.dynamicSection.startPos = c.dynamicSection.startPos; }) + tempo;
+  if (l == "Length") return part([&](Clip& p) { p.dynamicSection.length = c.dynamicSection.length; }) + tempo;
+  if (l == "Source fades")
+    return part([&](Clip& p) { p.audioSettings.applySourceFades = c.audioSettings.applySourceFades; });
+  if (l == "Reset behavior")
+    return part([&](Clip& p) { p.midiSettings.resetSettings = c.midiSettings.resetSettings; });
+  if (l == "MIDI channel")
+    return part([&](Clip& p) { p.midiSettings.destinationChannel = c.midiSettings.destinationChannel; });
+  if (l == "Source cut: Start")
+    return part([&](Clip& p) { p.fixedSection.startPos = c.fixedSection.startPos; });
+  if (l == "Source cut: Length")
+    return part([&](Clip& p) { p.fixedSection.length = c.fixedSection.length; }) + tempo;
+  // The rest (time base with its beat rows, the audio modes with their pickers) as a whole.
+  return model::toJsonText(c) + tempo + in.modeNames;
 }
 
 std::string joinedModeNames(platform::ProviderContainer& container) {
@@ -299,6 +391,8 @@ void ClipInspector::refresh() {
       s = nullptr;
     }
     signatures_ = {};
+    shapes_ = {};
+    for (auto& rows : rowSlots_) rows.clear();
     if (!missing_) {
       missing_ = new QLabel(QStringLiteral("This clip is gone."), this);
       layout_->addWidget(missing_);
@@ -317,10 +411,61 @@ void ClipInspector::refresh() {
       retire(view);
       view = nullptr;
       signatures_[static_cast<std::size_t>(i)].clear();
+      shapes_[static_cast<std::size_t>(i)].clear();
+      rowSlots_[static_cast<std::size_t>(i)].clear();
       continue;
     }
     std::string signature = signatureOf(i, this, *inputs);
     if (view && signature == signatures_[static_cast<std::size_t>(i)]) continue;
+    ui_kit::PropertySection plan = buildSection(i, *inputs);
+    auto& rows = rowSlots_[static_cast<std::size_t>(i)];
+    std::string shape;
+    std::vector<std::tuple<QString, std::string, ui_kit::PropertyRow>> built;
+    for (const auto& spec : plan.rows) {
+      ui_kit::PropertyRow row = rowOfSpec(env_, spec);
+      const QString key = row.label.value_or(QString());
+      std::string value = rowSignature(key, *inputs);
+      // A row whose nested rows or trailing view follow its value changes shape with it.
+      const bool follows = !row.nestedRows.empty() || row.trailingView;
+      shape += key.toStdString() + "\n" + (follows ? value : std::string()) + "\n";
+      built.emplace_back(key, std::move(value), std::move(row));
+    }
+    if (view && shape == shapes_[static_cast<std::size_t>(i)]) {
+      // Same rows: only the editors whose values changed are built again, in place.
+      for (auto& [key, value, row] : built) {
+        auto it = rows.find(key);
+        if (it == rows.end() || !it->second.holder || it->second.value == value) continue;
+        auto* slot = static_cast<EditorSlot*>(it->second.holder.data());
+        slot->bridge = {};
+        if (it->second.counter && row.tapCounter) {
+          slot->bridge = it->second.counter->listen(
+              [counter = row.tapCounter](int) { counter->set(counter->value() + 1); });
+        }
+        slot->setContent(row.editor ? row.editor() : nullptr);
+        it->second.value = value;
+      }
+      signatures_[static_cast<std::size_t>(i)] = std::move(signature);
+      continue;
+    }
+    rows.clear();
+    plan.rows.clear();
+    for (auto& [key, value, row] : built) {
+      rows[key] = RowSlot{nullptr, row.tapCounter, value};
+      plan.rows.push_back(ui_kit::BuiltRowSpec{[this, i, key = key, row = row](const ui_kit::UiSettings&) {
+        ui_kit::PropertyRow out = row;
+        auto editor = row.editor;
+        if (editor) {
+          out.editor = [this, i, key, editor] {
+            auto* slot = new EditorSlot;
+            slot->setContent(editor());
+            rowSlots_[static_cast<std::size_t>(i)][key].holder = slot;
+            return static_cast<QWidget*>(slot);
+          };
+        }
+        return out;
+      }});
+    }
+    shapes_[static_cast<std::size_t>(i)] = std::move(shape);
     // A focused name field keeps what the user is typing, and its caret, through the rebuild.
     std::optional<std::pair<QString, int>> typing;
     if (view) {
@@ -328,7 +473,7 @@ void ClipInspector::refresh() {
         if (field->hasFocus()) typing = std::pair{field->text(), field->cursorPosition()};
       }
     }
-    auto* fresh = new ui_kit::PropertySectionView(env_, buildSection(i, *inputs));
+    auto* fresh = new ui_kit::PropertySectionView(env_, plan);
     // Keep the top-to-bottom order: after the nearest section above that is shown.
     int position = 0;
     for (int j = 0; j < i; ++j) {

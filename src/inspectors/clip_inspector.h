@@ -4,6 +4,7 @@
 // clip (SetClipData); Name sends SetClipName alone. The panel shows only what the host reports back:
 // a host update rebuilds the sections whose values changed, the others stay as they are.
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,15 @@ class ClipInspector : public QWidget {
   QWidget* missing_ = nullptr;
   std::array<QPointer<ui_kit::PropertySectionView>, kSectionCount> sections_{};
   std::array<std::string, kSectionCount> signatures_{};
+  // Per section: its rows' labels (with the values of rows whose shape follows them), and each row's
+  // editor holder, label-tap counter and shown value.
+  std::array<std::string, kSectionCount> shapes_{};
+  struct RowSlot {
+    QPointer<QWidget> holder;  // the row's editor slot
+    std::shared_ptr<platform::ObservableValue<int>> counter;
+    std::string value;
+  };
+  std::array<std::map<QString, RowSlot>, kSectionCount> rowSlots_{};
   std::shared_ptr<host_api::ClipEntry> entry_;
   std::vector<platform::Subscription> entryWatches_;
   ui_kit::StateWatcher watcher_;

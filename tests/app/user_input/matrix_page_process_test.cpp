@@ -315,7 +315,6 @@ TEST(MatrixGesturesProcess, DraggingAColumnGripReordersTheColumns) {
   EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"DragColumn 3>0 REORDER"});
 }
 
-
 TEST(ClipInspectorProcess, SelectingAClipShowsItsInspectorWhoseRowsSendTheirCommands) {
   OnMatrixPage page(gestureMatrix());
   page.startOnGrid();
@@ -340,7 +339,8 @@ TEST(ClipInspectorProcess, SelectingAClipShowsItsInspectorWhoseRowsSendTheirComm
   }
   ASSERT_NE(looped, nullptr);
   page.click(looped);
-  ASSERT_TRUE(page.host.waitForCalls("SetClipData", 1, test::kAppWait)) << page.app->standardError().toStdString();
+  ASSERT_TRUE(page.host.waitForCalls("SetClipData", 1, test::kAppWait))
+      << page.app->standardError().toStdString();
   std::this_thread::sleep_for(300ms);
   const auto calls = page.host.calls("SetClipData");
   ASSERT_EQ(calls.size(), 1u);

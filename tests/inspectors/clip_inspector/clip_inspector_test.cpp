@@ -294,31 +294,42 @@ TEST_P(ClipInspectorTest, RenamingSendsTheNameAloneAndOpeningTheSourceIsTheHosts
                   "TriggerClip", kAudioAddress + " action: TRIGGER_CLIP_ACTION_OPEN_IN_MEDIA_EXPLORER")));
 }
 
-TEST_P(ClipInspectorTest, AHostUpdateRebuildsOnlyChangedSectionsKeepsTypingAndSendsNothing) {
+TEST_P(ClipInspectorTest, AHostUpdateChangesOnlyWhatChangedKeepsTypingAndSendsNothing) {
   const auto view = open(0);
   const auto before = view->sections();
   auto* name = in<QLineEdit>(rowOf(*view, "Name"));
+  auto* volume = in<ui_kit::NumberField>(rowOf(*view, "Volume"));
+  auto* loopedBefore = in<QCheckBox>(rowOf(*view, "Looped"));
   name->setFocus();
   name->setText("Gui");
   name->setCursorPosition(2);
   Clip changed = audioClip();
-  changed.looped = false;                                                                    // Basics
-  changed.stopTiming = model::ClipPlayStopTiming{model::ClipPlayStopTiming::Immediately{}};  // Triggering
+  changed.looped = false;
+  changed.stopTiming = model::ClipPlayStopTiming{model::ClipPlayStopTiming::Immediately{}};
   setClips(changed, midiClip());
   app::testing::pumpFor(std::chrono::milliseconds(20));
-  const auto after = view->sections();
-  ASSERT_EQ(after.size(), before.size());
-  EXPECT_NE(after[1], before[1]);
-  EXPECT_NE(after[2], before[2]);
-  for (std::size_t i : {0u, 3u, 4u, 5u, 6u}) EXPECT_EQ(after[i], before[i]) << i;
-  EXPECT_FALSE(in<QCheckBox>(rowOf(*view, "Looped"))->isChecked());
-  auto* typing = in<QLineEdit>(rowOf(*view, "Name"));
-  EXPECT_EQ(typing->text(), "Gui");
-  EXPECT_EQ(typing->cursorPosition(), 2);
-  // An edit in a section that was not rebuilt starts from the clip as now shown.
-  in<ui_kit::NumberField>(rowOf(*view, "Start position"))->fieldConfig().onChanged(0.0);
+  // Same rows: the sections stay, and only the editors of the changed values are new.
+  EXPECT_EQ(view->sections(), before);
+  auto* looped = in<QCheckBox>(rowOf(*view, "Looped"));
+  EXPECT_NE(looped, loopedBefore);
+  EXPECT_FALSE(looped->isChecked());
+  EXPECT_EQ(in<ui_kit::NumberField>(rowOf(*view, "Volume")), volume);
+  EXPECT_EQ(in<QLineEdit>(rowOf(*view, "Name")), name);
+  EXPECT_EQ(name->text(), "Gui");
+  EXPECT_EQ(name->cursorPosition(), 2);
+  EXPECT_TRUE(rig.takeCommands(0).empty());
+  // Tapping the label still flips the new box, and an edit starts from the clip as now shown.
+  QTest::mouseClick(rowOf(*view, "Looped")->labelView(), Qt::LeftButton);
   Clip expected = changed;
+  expected.looped = true;
   EXPECT_THAT(rig.takeCommands(1), ElementsAre(setClipData(expected)));
+  // A new shape (the time base's beat rows go) builds the section again.
+  changed.timeBase = {model::ClipTimeBase::Time{}};
+  setClips(changed, midiClip());
+  app::testing::pumpFor(std::chrono::milliseconds(20));
+  EXPECT_NE(view->sections().at(3), before.at(3));
+  EXPECT_FALSE(hasRow(*view, "Tempo"));
+  EXPECT_TRUE(rig.takeCommands(0).empty());
 }
 
 TEST_P(ClipInspectorTest, TheResamplePickerListsSearchesAndSendsTheChosenIndex) {
