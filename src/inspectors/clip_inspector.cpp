@@ -182,6 +182,7 @@ struct ClipInspector::Inputs {
   generated::ClipContentInfo contentInfo;
   generated::SlotPlayState playState = generated::SLOT_PLAY_STATE_STOPPED;
   std::string modeNames;  // what the mode pickers show
+  QString textColor;      // the theme's, for the views that draw text themselves
 };
 
 namespace {
@@ -203,7 +204,7 @@ std::string signatureOf(int index, const ClipInspector* /*unused*/, const auto& 
       part.pitchShift = c.pitchShift;
       part.velocitySensitivity = c.velocitySensitivity;
       part.color = c.color;
-      extra = model::toJsonText(in.palette) + (in.offline ? "offline" : "");
+      extra = model::toJsonText(in.palette) + (in.offline ? "offline" : "") + in.textColor.toStdString();
       break;
     case triggering:
       part.startTiming = c.startTiming;
@@ -253,7 +254,8 @@ std::string rowSignature(const QString& label, const auto& in) {
   if (l == "Pitch") return part([&](Clip& p) { p.pitchShift = c.pitchShift; });
   if (l == "Velocity sensitivity")
     return part([&](Clip& p) { p.velocitySensitivity = c.velocitySensitivity; });
-  if (l == "Source info") return part([&](Clip& p) { p.source = c.source; }) + (in.offline ? "offline" : "");
+  if (l == "Source info")
+    return part([&](Clip& p) { p.source = c.source; }) + (in.offline ? "offline" : "") + in.textColor.toStdString();
   if (l == "Color") return part([&](Clip& p) { p.color = c.color; }) + model::toJsonText(in.palette);
   if (l == "Start timing") return part([&](Clip& p) { p.startTiming = c.startTiming; });
   if (l == "Stop timing") return part([&](Clip& p) { p.stopTiming = c.stopTiming; });
@@ -327,6 +329,7 @@ ClipInspector::ClipInspector(ui_kit::UiEnvironment& env, platform::ProviderConta
   layout_->setSpacing(4);
   watcher_.watch(container_, host_api::matrixGridProvider, host_api::matrixSettingsProvider,
                  host_api::resampleModesProvider, host_api::pitchShiftModesProvider);
+  watcher_.watchLook(env_);
   refresh();
 }
 
@@ -378,6 +381,7 @@ std::optional<ClipInspector::Inputs> ClipInspector::readInputs() {
       in.playState = slot->playState.value();
   }
   in.modeNames = joinedModeNames(container_);
+  in.textColor = env_.currentTheme().colors.onSurface.name();
   return in;
 }
 

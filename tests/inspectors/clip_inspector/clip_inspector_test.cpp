@@ -173,6 +173,20 @@ TEST_P(ClipInspectorTest, SectionsFollowTheContentKindAndTheirSharedOpenState) {
   EXPECT_FALSE(hasRow(*midi, "Tempo"));  // a MIDI clip in time has no beat rows
   EXPECT_TRUE(hasRow(*midi, "MIDI channel"));
   EXPECT_FALSE(hasRow(*audio, "MIDI channel"));
+  // Halving and doubling need a length.
+  auto* noLength = in<ui_kit::HalveDoublePair>(rowOf(*midi, "Length"));
+  EXPECT_FALSE(noLength->halveButton()->isEnabled());
+  EXPECT_FALSE(noLength->doubleButton()->isEnabled());
+  EXPECT_TRUE(in<ui_kit::HalveDoublePair>(rowOf(*audio, "Length"))->doubleButton()->isEnabled());
+  // A file the host could not load shows the "offline" badge.
+  EXPECT_EQ(audio->findChild<QWidget*>(QStringLiteral("offlineBadge")), nullptr);
+  generated::ClipContentInfo offline;
+  offline.mutable_audio()->set_online(false);
+  auto grid = rig.container().read(host_api::matrixGridProvider);
+  host_api::slotAtAddress(*grid, {0, 0})->clips.value().front()->contentInfo.set(
+      host_api::ProtoValue<generated::ClipContentInfo>(offline));
+  app::testing::pumpFor(std::chrono::milliseconds(20));
+  EXPECT_NE(audio->findChild<QWidget*>(QStringLiteral("offlineBadge")), nullptr);
   // Opening a section opens it for every clip's inspector.
   sectionExpansion(rig.container(), "clipExpertSectionMore").set(true);
   EXPECT_TRUE(sectionExpansion(rig.container(), "clipExpertSectionMore").value());
