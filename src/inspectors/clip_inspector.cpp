@@ -255,7 +255,8 @@ std::string rowSignature(const QString& label, const auto& in) {
   if (l == "Velocity sensitivity")
     return part([&](Clip& p) { p.velocitySensitivity = c.velocitySensitivity; });
   if (l == "Source info")
-    return part([&](Clip& p) { p.source = c.source; }) + (in.offline ? "offline" : "") + in.textColor.toStdString();
+    return part([&](Clip& p) { p.source = c.source; }) + (in.offline ? "offline" : "") +
+           in.textColor.toStdString();
   if (l == "Color") return part([&](Clip& p) { p.color = c.color; }) + model::toJsonText(in.palette);
   if (l == "Start timing") return part([&](Clip& p) { p.startTiming = c.startTiming; });
   if (l == "Stop timing") return part([&](Clip& p) { p.stopTiming = c.stopTiming; });

@@ -136,13 +136,13 @@ W* in(QWidget* row) {
   return found;
 }
 
-std::string setClipData(const Clip& clip) {
+std::string setClipData(const Clip& clip, const std::string& address = kAudioAddress) {
   std::string quoted;
   for (char ch : model::toJsonText(clip)) {
     if (ch == '"' || ch == '\\') quoted += '\\';
     quoted += ch;
   }
-  return commandText("SetClipData", kAudioAddress + " data: \"" + quoted + "\"");
+  return commandText("SetClipData", address + " data: \"" + quoted + "\"");
 }
 
 QString sourceText(const ClipInspector& view) {
@@ -183,8 +183,10 @@ TEST_P(ClipInspectorTest, SectionsFollowTheContentKindAndTheirSharedOpenState) {
   generated::ClipContentInfo offline;
   offline.mutable_audio()->set_online(false);
   auto grid = rig.container().read(host_api::matrixGridProvider);
-  host_api::slotAtAddress(*grid, {0, 0})->clips.value().front()->contentInfo.set(
-      host_api::ProtoValue<generated::ClipContentInfo>(offline));
+  host_api::slotAtAddress(*grid, {0, 0})
+      ->clips.value()
+      .front()
+      ->contentInfo.set(host_api::ProtoValue<generated::ClipContentInfo>(offline));
   app::testing::pumpFor(std::chrono::milliseconds(20));
   EXPECT_NE(audio->findChild<QWidget*>(QStringLiteral("offlineBadge")), nullptr);
   // Opening a section opens it for every clip's inspector.
@@ -289,6 +291,38 @@ TEST_P(ClipInspectorTest, EachRowKindSendsTheWholeClipWithItsOneFieldReplaced) {
     c.expected(expected);
     EXPECT_THAT(rig.takeCommands(1), ElementsAre(setClipData(expected)));
   }
+}
+
+TEST_P(ClipInspectorTest, ChoiceTilesAndTheChannelPickerSendTheirValue) {
+  auto settings = env->settings.value();
+  settings.tidyAppearance = false;
+  env->settings.set(settings);
+  const auto audio = open(0);
+  // Without the tidy look five timings show as a row of tiles: Inherit, Like start timing, Until end of
+  // clip, Immediately, Custom.
+  std::vector<ui_kit::SelectableTile*> tiles;
+  for (auto* child : rowOf(*audio, "Stop timing")->findChildren<QWidget*>()) {
+    if (auto* tile = dynamic_cast<ui_kit::SelectableTile*>(child)) tiles.push_back(tile);
+  }
+  ASSERT_EQ(tiles.size(), 5u);
+  EXPECT_TRUE(tiles[0]->isSelected());
+  QTest::mouseClick(tiles[3], Qt::LeftButton);
+  Clip expected = audioClip();
+  expected.stopTiming = model::ClipPlayStopTiming{model::ClipPlayStopTiming::Immediately{}};
+  EXPECT_THAT(rig.takeCommands(1), ElementsAre(setClipData(expected)));
+
+  const auto midi = open(1);
+  auto* channel = in<ui_kit::MidiChannelPicker>(rowOf(*midi, "MIDI channel"));
+  EXPECT_EQ(channel->itemText(0), "Original");
+  EXPECT_EQ(channel->itemText(16), "Channel 16");
+  channel->setCurrentIndex(3);
+  channel->activated(3);  // as the user's choice in the list reports it
+  Clip midiExpected = midiClip();
+  midiExpected.midiSettings.destinationChannel = 2;
+  EXPECT_THAT(rig.takeCommands(1),
+              ElementsAre(setClipData(midiExpected,
+                                      "clipAddress { matrixId: 9 clipAddress { slotAddress { "
+                                      "columnIndex: 1 } clipIndex: 0 } }")));
 }
 
 TEST_P(ClipInspectorTest, RenamingSendsTheNameAloneAndOpeningTheSourceIsTheHostsAction) {
