@@ -187,7 +187,7 @@ struct ClipInspector::Inputs {
 
 namespace {
 
-std::string signatureOf(int index, const ClipInspector* /*unused*/, const auto& in) {
+std::string signatureOf(int index, const auto& in) {
   const Clip& c = in.clip;
   Clip part;
   part.id = c.id;
@@ -420,7 +420,7 @@ void ClipInspector::refresh() {
       rowSlots_[static_cast<std::size_t>(i)].clear();
       continue;
     }
-    std::string signature = signatureOf(i, this, *inputs);
+    std::string signature = signatureOf(i, *inputs);
     if (view && signature == signatures_[static_cast<std::size_t>(i)]) continue;
     ui_kit::PropertySection plan = buildSection(i, *inputs);
     auto& rows = rowSlots_[static_cast<std::size_t>(i)];

@@ -416,6 +416,25 @@ TEST_P(ClipInspectorTest, TheResamplePickerListsSearchesAndSendsTheChosenIndex) 
   EXPECT_EQ(picker->dialog(), nullptr);
 }
 
+TEST_P(ClipInspectorTest, ASlotsInspectorsFollowItsClipsThroughNewGrids) {
+  SlotClipInspectors slot(*env, rig.container(), {0, 0});
+  ASSERT_EQ(slot.inspectors().size(), 1u);
+  EXPECT_EQ(slot.inspectors().front()->shownClip()->id, "a1");
+  model::Matrix empty = matrixWith(audioClip(), midiClip());
+  (*empty.columns)[0].slots->front().clips = std::vector<Clip>{};
+  rig.container().set(host_api::matrixGridProvider, host_api::deriveMatrixGrid(empty));
+  app::testing::pumpFor(std::chrono::milliseconds(20));
+  EXPECT_TRUE(slot.isEmpty());
+  EXPECT_TRUE(slot.inspectors().empty());
+  Clip other = audioClip();
+  other.id = "a2";
+  setClips(other, midiClip());
+  app::testing::pumpFor(std::chrono::milliseconds(20));
+  ASSERT_EQ(slot.inspectors().size(), 1u);
+  EXPECT_EQ(slot.inspectors().front()->shownClip()->id, "a2");
+  EXPECT_TRUE(rig.takeCommands(0).empty());
+}
+
 TEST_P(ClipInspectorTest, GrabsInBothThemes) {
   if (GetParam() != Transport::grpc) GTEST_SKIP() << "one set of pictures";
   for (const auto& [brightness, suffix] :
