@@ -13,7 +13,7 @@ const p::StateProvider<double> matrixMasterVolumeProvider{"matrixMasterVolumePro
 const p::StateProvider<double> matrixPanProvider{"matrixPanProvider", [] { return 0.0; }};
 const p::StateProvider<double> matrixTempoProvider{"matrixTempoProvider", [] { return 0.0; }};
 const p::StateProvider<model::MatrixSettings> matrixSettingsProvider{
-    "matrixSettingsProvider", [] { return model::matrixSettingsOf(model::emptyMatrix()); }};
+    "matrixSettingsProvider", [] { return model::defaultMatrixSettings(); }};
 const p::StateProvider<model::MatrixSequencer> matrixSequencerProvider{
     "matrixSequencerProvider", [] { return model::MatrixSequencer{}; }};
 const p::StateProvider<MatrixRuntimeState> matrixRuntimeStateProvider{"matrixRuntimeStateProvider",

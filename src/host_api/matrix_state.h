@@ -54,7 +54,7 @@ struct MatrixPosition {
 extern const platform::StateProvider<double> matrixMasterVolumeProvider;               // dB, 0.0 at first
 extern const platform::StateProvider<double> matrixPanProvider;                        // 0.0 at first
 extern const platform::StateProvider<double> matrixTempoProvider;                      // BPM, 0.0 until the host reports it
-extern const platform::StateProvider<model::MatrixSettings> matrixSettingsProvider;    // of the empty matrix
+extern const platform::StateProvider<model::MatrixSettings> matrixSettingsProvider;    // defaultMatrixSettings()
 extern const platform::StateProvider<model::MatrixSequencer> matrixSequencerProvider;  // no sequences
 extern const platform::StateProvider<MatrixRuntimeState> matrixRuntimeStateProvider;
 extern const platform::StateProvider<bool> matrixMuteProvider;

@@ -6,6 +6,7 @@ vornakit_test(model_documents_test
     ${CMAKE_CURRENT_LIST_DIR}/documents/matrix_documents_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/documents/hostile_input_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/documents/differential_read_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/documents/settings_writers_test.cpp
   LIBS vornakit_model GTest::gtest_main)
 if(TARGET model_documents_test)
   # Each source pays the JSON and document headers again: merged in pairs they pay it half as often.

@@ -84,7 +84,10 @@ class SidePaneTest : public ::testing::Test {
     pumpFor(std::chrono::milliseconds(20));
     std::vector<QString> names;
     for (QWidget* view : pane->inspectorViews()) {
-      if (auto* named = dynamic_cast<UnavailableView*>(view)) names.push_back(named->name());
+      // A slot's stand-in stands above the inspectors of its clips.
+      auto* named = dynamic_cast<UnavailableView*>(view);
+      if (!named) named = view->findChild<UnavailableView*>(QString(), Qt::FindDirectChildrenOnly);
+      if (named) names.push_back(named->name());
     }
     return names;
   }

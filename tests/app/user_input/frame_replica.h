@@ -31,6 +31,8 @@ class FrameReplica {
   ~FrameReplica();
 
   MainFrame& frame() { return *frame_; }
+  // The replica's own state, for what the app under test got through input the replica does not see.
+  platform::ProviderContainer& container() { return container_; }
   // Runs the event loop until `condition` holds (false after a few seconds).
   bool waitUntil(const std::function<bool()>& condition);
 

@@ -14,6 +14,8 @@
 #include "host_api/matrix_grid.h"
 #include "matrix/cell_trigger_button.h"
 #include "matrix/column_header_cell.h"
+#include "host_api/matrix_state.h"
+#include "inspectors/clip_inspector.h"
 #include "matrix/matrix_page.h"
 #include "matrix/page_views.h"
 #include "matrix/reorderable_row.h"
@@ -26,7 +28,11 @@
 #include "support/app_driver.h"
 #include "support/test_host.h"
 #include "support/widget_test_support.h"
+#include "ui_kit/fading_label.h"
+#include "ui_kit/icon_text_button.h"
 #include "ui_kit/ui_environment.h"
+
+#include <QCheckBox>
 
 namespace vornakit::app::testing {
 namespace {
@@ -395,6 +401,52 @@ TEST(MatrixGesturesProcess, ColumnHeaderMenuStopButtonAndFollowScenesLightSendTh
   followed.clipPlaySettings.followsScene = true;
   EXPECT_EQ(page.takeCommands(1),
             std::vector<std::string>{"SetColumnSettings 3 " + model::toJsonText(followed)});
+  EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
+}
+
+TEST(ClipInspectorProcess, SelectingAClipShowsItsInspectorWhoseRowsSendTheirCommands) {
+  OnMatrixPage page(gestureMatrix());
+  page.startOnGrid();
+  if (::testing::Test::HasFatalFailure()) return;
+  // A click selects the slot (the host is told); the replica is told the same.
+  page.app->click(page.contentOf({0, 0}));
+  page.replica->container().set(host_api::cellSelectionProvider,
+                                host_api::MatrixSelection{host_api::CellSelection{0, 0}});
+  inspectors::ClipInspector* inspector = nullptr;
+  ASSERT_TRUE(page.replica->waitUntil([&] {
+    inspector = firstChild<inspectors::ClipInspector>(&page.replica->frame());
+    return inspector && inspector->shownClip() && !inspector->sections().empty();
+  }));
+  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"TriggerSlot 0,0 ACTIVATE"});
+
+  QCheckBox* looped = nullptr;
+  for (auto* section : inspector->sections()) {
+    for (auto* row : section->rows()) {
+      if (row->row().label == QStringLiteral("Looped")) looped = firstChild<QCheckBox>(row);
+    }
+  }
+  ASSERT_NE(looped, nullptr);
+  page.click(looped);
+  ASSERT_TRUE(page.host.waitForCalls("SetClipData", 1, test::kAppWait))
+      << page.app->standardError().toStdString();
+  std::this_thread::sleep_for(300ms);
+  const auto calls = page.host.calls("SetClipData");
+  ASSERT_EQ(calls.size(), 1u);
+  const auto sent = calls[0].as<generated::SetClipDataRequest>();
+  EXPECT_EQ(sent.clipaddress().matrixid(), 1u);
+  EXPECT_EQ(address(sent.clipaddress().clipaddress().slotaddress()), "0,0");
+  model::Clip expected = *inspector->shownClip();
+  expected.looped = true;
+  EXPECT_EQ(sent.data(), model::toJsonText(expected));
+
+  // The source's explorer action is the host's.
+  ui_kit::IconTextButton* open = nullptr;
+  for (auto* button : childrenOf<ui_kit::IconTextButton>(inspector)) {
+    if (button->label() && button->label()->text() == QStringLiteral("Open in media explorer")) open = button;
+  }
+  ASSERT_NE(open, nullptr);
+  page.click(open);
+  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"TriggerClip 0,0,0 OPEN_IN_MEDIA_EXPLORER"});
   EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
 }
 

@@ -1,0 +1,113 @@
+#pragma once
+// The panel that shows and edits one clip: quick actions, then collapsible sections of property rows.
+// Every row edits one field: it takes the clip as last shown, replaces that field and sends the whole
+// clip (SetClipData); Name sends SetClipName alone. The panel shows only what the host reports back:
+// a host update rebuilds the sections whose values changed, the others stay as they are.
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "host_api/matrix_grid.h"
+#include "model/clip.h"
+#include "platform/observable_value.h"
+#include "platform/subscription.h"
+#include "ui_kit/property_rows.h"
+#include "ui_kit/state_watcher.h"
+
+class QVBoxLayout;
+
+namespace vornakit::platform {
+class ProviderContainer;
+}
+namespace vornakit::ui_kit {
+class UiEnvironment;
+}
+
+namespace vornakit::inspectors {
+
+bool isMidiClip(const model::Clip& clip);
+// The tempo by which positions show in beats: none for a time-based clip, 120 for MIDI, else the
+// clip's original tempo (which may be absent).
+std::optional<double> positionTempo(const model::Clip& clip);
+
+// The app-wide open state of the inspector sections with that key, made on first use. Expert
+// settings and the controllers' advanced section start closed, all others open.
+platform::ObservableValue<bool>& sectionExpansion(platform::ProviderContainer& container,
+                                                  const std::string& key);
+
+class ClipInspector : public QWidget {
+ public:
+  static constexpr int kSectionCount = 8;
+
+  ClipInspector(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
+                host_api::ClipAddress address, QWidget* parent = nullptr);
+  ~ClipInspector() override;
+
+  const host_api::ClipAddress& address() const { return address_; }
+  // The clip as last shown; none once the grid no longer holds it.
+  const std::optional<model::Clip>& shownClip() const { return clip_; }
+  // The section views shown now, top to bottom (the quick actions first).
+  std::vector<ui_kit::PropertySectionView*> sections() const;
+  // Brings the panel up to date now (it does so by itself after the event that changed something).
+  void refresh();
+
+ private:
+  struct Inputs;
+  ui_kit::PropertySection buildSection(int index, const Inputs& inputs);
+  std::optional<Inputs> readInputs();
+  void edit(const std::function<void(model::Clip&)>& change);
+  void rename(const QString& name);
+  void rebindEntry();
+
+  ui_kit::UiEnvironment& env_;
+  platform::ProviderContainer& container_;
+  const host_api::ClipAddress address_;
+  std::optional<model::Clip> clip_;
+  QVBoxLayout* layout_ = nullptr;
+  QWidget* missing_ = nullptr;
+  std::array<QPointer<ui_kit::PropertySectionView>, kSectionCount> sections_{};
+  std::array<std::string, kSectionCount> signatures_{};
+  // Per section: its rows' labels (with the values of rows whose shape follows them), and each row's
+  // editor holder, label-tap counter and shown value.
+  std::array<std::string, kSectionCount> shapes_{};
+  struct RowSlot {
+    QPointer<QWidget> holder;  // the row's editor slot
+    std::shared_ptr<platform::ObservableValue<int>> counter;
+    std::string value;
+  };
+  std::array<std::map<QString, RowSlot>, kSectionCount> rowSlots_{};
+  std::shared_ptr<host_api::ClipEntry> entry_;
+  std::vector<platform::Subscription> entryWatches_;
+  ui_kit::StateWatcher watcher_;
+};
+
+// The clip inspectors of one slot, one per clip; follows the slot's clip list.
+class SlotClipInspectors : public QWidget {
+ public:
+  SlotClipInspectors(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
+                     model::SlotAddress slot, QWidget* parent = nullptr);
+  std::vector<ClipInspector*> inspectors() const;
+  // True while the slot holds no clip (the owner then shows something else).
+  bool isEmpty() const { return count_ == 0; }
+
+ private:
+  void refresh();
+
+  ui_kit::UiEnvironment& env_;
+  platform::ProviderContainer& container_;
+  const model::SlotAddress slot_;
+  QVBoxLayout* layout_ = nullptr;
+  std::size_t count_ = 0;
+  std::vector<QPointer<ClipInspector>> inspectors_;
+  platform::Subscription clipsWatch_;
+  ui_kit::StateWatcher watcher_;
+};
+
+}  // namespace vornakit::inspectors
