@@ -157,7 +157,7 @@ ClipEditorPanel::ClipEditorPanel(ui_kit::UiEnvironment& env, platform::ProviderC
   refresh();
 }
 
-void ClipEditorPanel::show(Shows shows, QString text, const std::function<QWidget*()>& build) {
+void ClipEditorPanel::display(Shows shows, QString text, const std::function<QWidget*()>& build) {
   if (shows == shows_ && text == text_ && shows != Shows::waveform && (content_ || shows == Shows::nothing)) {
     return;
   }
@@ -181,20 +181,20 @@ void ClipEditorPanel::refresh() {
                                           [this](const auto&) { watcher_.schedule(); })
                       : platform::Subscription();
   }
-  if (!id) return show(Shows::nothing, {}, nullptr);
+  if (!id) return display(Shows::nothing, {}, nullptr);
   const auto detail = container_.read(host_api::clipDetailProvider(*id));
   if (detail.isLoading()) {
-    return show(Shows::progress, {}, [this] { return new ui_kit::StatusPanel(env_, QString(), true); });
+    return display(Shows::progress, {}, [this] { return new ui_kit::StatusPanel(env_, QString(), true); });
   }
   const auto showText = [this](const QString& text) {
-    show(Shows::text, text, [this, text] { return new ui_kit::StatusPanel(env_, text, false); });
+    display(Shows::text, text, [this, text] { return new ui_kit::StatusPanel(env_, text, false); });
   };
   if (detail.hasError()) return showText(QString::fromStdString(detail.errorText()));
   const auto& reply = detail.value().reply;
   if (!reply) return showText(kNoClipDetailsText);
   const auto grid = container_.read(host_api::matrixGridProvider);
   auto clip = grid ? host_api::findClipById(*grid, *id) : nullptr;
-  if (!clip) return show(Shows::nothing, {}, nullptr);
+  if (!clip) return display(Shows::nothing, {}, nullptr);
 
   if (reply != readDetail_) {
     readDetail_ = reply;
@@ -213,7 +213,7 @@ void ClipEditorPanel::refresh() {
   // The box follows its clip's changes itself; a new clip entry (a new grid) or new details make a new one.
   if (shows_ == Shows::waveform && box_ && box_->clip() == clip && box_->file().bytes == readFile_->bytes) return;
   ClipWaveformBox* box = nullptr;
-  show(Shows::waveform, {}, [&]() -> QWidget* {
+  display(Shows::waveform, {}, [&]() -> QWidget* {
     box = new ClipWaveformBox(env_, container_, clip, *readFile_);
     return ui_kit::withDemoKey(container_, box, QStringLiteral("clipWaveform"));
   });

@@ -83,7 +83,7 @@ class ClipEditorPanel : public QWidget {
  private:
   void refresh();
   // Replaces the content unless it already shows the same (a text or progress stays as it is).
-  void show(Shows shows, QString text, const std::function<QWidget*()>& build);
+  void display(Shows shows, QString text, const std::function<QWidget*()>& build);
 
   ui_kit::UiEnvironment& env_;
   platform::ProviderContainer& container_;
