@@ -11,6 +11,7 @@
 #include "platform/logger.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/demo_key.h"
+#include "ui_kit/icon_text_button.h"
 #include "ui_kit/status_panel.h"
 #include "ui_kit/styling.h"
 
@@ -104,11 +105,20 @@ void ClipWaveformBox::pick() {
   apply();
 }
 
-std::optional<QColor> ClipWaveformBox::columnColor() const {
+std::optional<QColor> ClipWaveformBox::columnColor() {
   const auto grid = container_.read(host_api::matrixGridProvider);
   const host_api::ColumnEntry* column = grid ? host_api::columnAt(*grid, clip_->address.slot.columnIndex) : nullptr;
   if (!column) return std::nullopt;
-  return columnTrackColor(*column, container_.read(host_api::trackStateRegistryProvider).get());
+  const auto& registry = container_.read(host_api::trackStateRegistryProvider);
+  // A track-coloured clip follows its track's colour.
+  const auto& track = column->settings.value().clipPlaySettings.track;
+  host_api::TrackLiveState* state = track && registry ? registry->find(*track) : nullptr;
+  if (state != watchedTrack_) {
+    watchedTrack_ = state;
+    trackColorWatch_ = state ? state->color.listen([this](const auto&) { watcher_.schedule(); })
+                             : platform::Subscription();
+  }
+  return columnTrackColor(*column, registry.get());
 }
 
 void ClipWaveformBox::apply() {
@@ -153,8 +163,23 @@ ClipEditorPanel::ClipEditorPanel(ui_kit::UiEnvironment& env, platform::ProviderC
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  ui_kit::IconTextButtonConfig close;
+  close.icon = ui_kit::Icon::close;
+  close.onPressed = [this] { container_.set(host_api::editedClipIdProvider, std::nullopt); };
+  close.helpItem = ui_kit::HelpItem::of(QStringLiteral("rondelay"), QStringLiteral("waveform-view"))
+                       .titled(QStringLiteral("Close"))
+                       .described(QStringLiteral("Closes the waveform view."));
+  close_ = new ui_kit::IconTextButton(env_, close, this);
+  close_->setObjectName(QStringLiteral("closeClipEditor"));
+  close_->hide();
   watcher_.watch(container, host_api::editedClipIdProvider, host_api::matrixGridProvider);
   refresh();
+}
+
+void ClipEditorPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const QSize size = close_->sizeHint();
+  close_->setGeometry(width() - size.width() - 4, 4, size.width(), size.height());
 }
 
 void ClipEditorPanel::display(Shows shows, QString text, const std::function<QWidget*()>& build) {
@@ -170,6 +195,7 @@ void ClipEditorPanel::display(Shows shows, QString text, const std::function<QWi
   box_ = nullptr;
   content_ = build ? build() : nullptr;
   if (content_) layout()->addWidget(content_);
+  close_->raise();
 }
 
 void ClipEditorPanel::refresh() {
@@ -181,6 +207,7 @@ void ClipEditorPanel::refresh() {
                                           [this](const auto&) { watcher_.schedule(); })
                       : platform::Subscription();
   }
+  close_->setVisible(id.has_value());
   if (!id) return display(Shows::nothing, {}, nullptr);
   const auto detail = container_.read(host_api::clipDetailProvider(*id));
   if (detail.isLoading()) {

@@ -16,6 +16,7 @@
 
 #include "host_api/clip_detail.h"
 #include "host_api/matrix_grid.h"
+#include "host_api/track_state_registry.h"
 #include "model/peak_file.h"
 #include "platform/state_container.h"
 #include "platform/subscription.h"
@@ -51,7 +52,7 @@ class ClipWaveformBox : public QWidget {
   void pick();
   void apply();
   void applyPositions();
-  std::optional<QColor> columnColor() const;
+  std::optional<QColor> columnColor();
 
   ui_kit::UiEnvironment& env_;
   platform::ProviderContainer& container_;
@@ -62,6 +63,8 @@ class ClipWaveformBox : public QWidget {
   std::shared_ptr<const ui_kit::WaveformMipmap> mipmap_;
   platform::ObservableValue<std::optional<ui_kit::WaveformPositions>> positions_;
   bool hasPosition_ = false;
+  host_api::TrackLiveState* watchedTrack_ = nullptr;
+  platform::Subscription trackColorWatch_;
   ui_kit::PaintedWaveformConfig config_;
   ui_kit::PaintedWaveform* waveform_ = nullptr;
   platform::Subscription continuousWatch_;
@@ -79,6 +82,11 @@ class ClipEditorPanel : public QWidget {
   QString text() const { return text_; }
   // Null unless shows() is waveform.
   ClipWaveformBox* waveformBox() const { return box_; }
+  // Closes the editor (the edited clip becomes none); shown while a clip is edited.
+  QWidget* closeButton() const { return close_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void refresh();
@@ -91,6 +99,7 @@ class ClipEditorPanel : public QWidget {
   QString text_;
   QPointer<QWidget> content_;
   QPointer<ClipWaveformBox> box_;
+  QWidget* close_ = nullptr;
   std::optional<std::string> clipId_;
   platform::Subscription detailWatch_;
   // The peak file read from the details shown, kept while they stay the same.

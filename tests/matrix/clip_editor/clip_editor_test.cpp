@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTest>
 
 #include "generated/queries.pb.h"
 #include "host_api/connection/connection_test_support.h"
@@ -183,10 +184,15 @@ TEST(ClipEditor, AReplyForAClipNoLongerEditedIsDroppedAndClosingEmptiesAtOnce) {
   pumpFor(50ms);
   EXPECT_EQ(f.panel->shows(), Shows::waveform);
   EXPECT_EQ(f.panel->waveformBox()->clip(), f.clip("clip-b"));
-  f.edit(std::nullopt);
+  // The close button ends the editing; the panel empties at once.
+  ASSERT_TRUE(f.panel->closeButton()->isVisible());
+  QTest::mouseClick(f.panel->closeButton(), Qt::LeftButton);
+  EXPECT_EQ(f.container.read(host_api::editedClipIdProvider), std::nullopt);
   pumpFor(5ms);
   EXPECT_EQ(f.panel->shows(), Shows::nothing);
-  EXPECT_EQ(f.panel->findChild<ClipWaveformBox*>(), nullptr);
+  EXPECT_EQ(f.panel->waveformBox(), nullptr);
+  for (auto* box : f.panel->findChildren<ClipWaveformBox*>()) EXPECT_FALSE(box->isVisible());
+  EXPECT_FALSE(f.panel->closeButton()->isVisible());
 }
 
 TEST(ClipEditor, AClipThatIsNotInTheMatrixShowsNothing) {
