@@ -8,11 +8,14 @@
 #include <QDir>
 #include <QTest>
 
+#include "generated/envelope.pb.h"
 #include "generated/queries.pb.h"
+#include "host_api/embedded_host_bridge.h"
 #include "host_api/connection/connection_test_support.h"
 #include "host_api/connection_providers.h"
 #include "host_api/matrix_state.h"
 #include "model/peak_file_writer.h"
+#include "support/embedded_test_host.h"
 #include "support/test_host.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/demo_key.h"
@@ -346,6 +349,47 @@ TEST(ClipEditor, ScreenshotsOfTheDemoWaveformInBothThemes) {
     f.panel->setParent(nullptr);
     f.panel.reset();
   }
+}
+
+// Embedded in instance 9: the query goes as an envelope whose reply is matched by its id.
+TEST(ClipEditor, AsksTheEmbeddingHostWithAQueryEnvelope) {
+  test::EmbeddedTestHost host;
+  host_api::activateEmbeddedMode(host_api::EmbeddedConnection{9}, host.channel(),
+                                 &test::EmbeddedTestHost::releaseBlock);
+  struct Uninstall {
+    ~Uninstall() { host_api::EmbeddedHostBridge::uninstall(); }
+  } uninstall;
+  platform::ProviderContainer container;
+  host_api::connectEmbeddedBridge(container);
+  container.set(host_api::matrixGridProvider, host_api::deriveMatrixGrid(matrixWithClips()));
+  auto env = ui_kit::UiEnvironment::forTests();
+  ClipEditorPanel panel(*env, container);
+  panel.resize(600, 120);
+  panel.show();
+  // The query sent for `clip`, answered with `result`.
+  const auto answer = [&](const char* clip, const std::function<void(generated::QueryResult&)>& result) {
+    container.set(host_api::editedClipIdProvider, std::optional<std::string>(clip));
+    std::optional<generated::QueryRequest> query;
+    EXPECT_TRUE(waitUntil([&] {
+      for (const auto& request : host.requests()) {
+        if (request.has_queryrequest() && request.queryrequest().query().getclipdetail().clipid().clipid() == clip)
+          query = request.queryrequest();
+      }
+      return query.has_value();
+    }));
+    if (!query) return;
+    EXPECT_EQ(query->query().getclipdetail().clipid().matrixid(), 9u);
+    generated::Reply reply;
+    reply.mutable_queryreply()->set_id(query->id());
+    result(*reply.mutable_queryreply()->mutable_result());
+    host.deliver(reply);
+    EXPECT_TRUE(waitUntil([&] { return panel.shows() != Shows::progress && panel.shows() != Shows::nothing; }));
+  };
+  answer("clip-a", [](generated::QueryResult& r) { r.set_error("clip is being recorded"); });
+  EXPECT_EQ(panel.shows(), Shows::text);
+  EXPECT_NE(panel.text().indexOf("clip is being recorded"), -1) << panel.text().toStdString();
+  answer("clip-b", [](generated::QueryResult& r) { r.mutable_getclipdetailreply()->set_reapeaks(peakFile({40})); });
+  EXPECT_EQ(panel.shows(), Shows::waveform);
 }
 
 }  // namespace
