@@ -29,7 +29,8 @@ bool sameConfig(const ui_kit::PaintedWaveformConfig& a, const ui_kit::PaintedWav
 }
 
 // The peak bytes of a reply, shared with it (no copy); null when it carries none.
-std::shared_ptr<const std::string> peakBytesOf(const std::shared_ptr<const generated::GetClipDetailReply>& reply) {
+std::shared_ptr<const std::string> peakBytesOf(
+    const std::shared_ptr<const generated::GetClipDetailReply>& reply) {
   if (!reply || !reply->has_reapeaks() || reply->reapeaks().empty()) return nullptr;
   return std::shared_ptr<const std::string>(reply, &reply->reapeaks());
 }
@@ -67,8 +68,8 @@ void ClipWaveformBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF area = rect();
-  const double radius = std::min({ui_kit::cornerRadiusFor(env_.uiSettings().roundness), area.width() / 2,
-                                  area.height() / 2});
+  const double radius =
+      std::min({ui_kit::cornerRadiusFor(env_.uiSettings().roundness), area.width() / 2, area.height() / 2});
   // Square on the left, rounded on the right.
   QPainterPath path;
   path.moveTo(area.topLeft());
@@ -88,7 +89,9 @@ void ClipWaveformBox::resizeEvent(QResizeEvent* event) {
 }
 
 void ClipWaveformBox::pick() {
+  // Nothing is drawn before the layout gives a width.
   const double width = this->width();
+  if (width <= 0) return;
   const auto index = model::chooseMipmap(file_, width);
   if (index == chosen_ && (mipmap_ || !index)) return;
   chosen_ = index;
@@ -107,7 +110,8 @@ void ClipWaveformBox::pick() {
 
 std::optional<QColor> ClipWaveformBox::columnColor() {
   const auto grid = container_.read(host_api::matrixGridProvider);
-  const host_api::ColumnEntry* column = grid ? host_api::columnAt(*grid, clip_->address.slot.columnIndex) : nullptr;
+  const host_api::ColumnEntry* column =
+      grid ? host_api::columnAt(*grid, clip_->address.slot.columnIndex) : nullptr;
   if (!column) return std::nullopt;
   const auto& registry = container_.read(host_api::trackStateRegistryProvider);
   // A track-coloured clip follows its track's colour.
@@ -115,8 +119,8 @@ std::optional<QColor> ClipWaveformBox::columnColor() {
   host_api::TrackLiveState* state = track && registry ? registry->find(*track) : nullptr;
   if (state != watchedTrack_) {
     watchedTrack_ = state;
-    trackColorWatch_ = state ? state->color.listen([this](const auto&) { watcher_.schedule(); })
-                             : platform::Subscription();
+    trackColorWatch_ =
+        state ? state->color.listen([this](const auto&) { watcher_.schedule(); }) : platform::Subscription();
   }
   return columnTrackColor(*column, registry.get());
 }
@@ -133,7 +137,8 @@ void ClipWaveformBox::apply() {
   next.fullRange = {ranges.full.start, ranges.full.end};
   next.sectionRange = {ranges.section.start, ranges.section.end};
   next.waveformColor =
-      resolveClipColor(clip.color, container_.read(host_api::matrixSettingsProvider).colorPalette, columnColor())
+      resolveClipColor(clip.color, container_.read(host_api::matrixSettingsProvider).colorPalette,
+                       columnColor())
           .value_or(theme.colors.primary);
   next.firstCursorColor = theme.colors.onSurface;
   if (sameConfig(next, config_)) return;
@@ -238,7 +243,8 @@ void ClipEditorPanel::refresh() {
   if (!readError_.isEmpty()) return showText(readError_);
   if (!readFile_ || !model::chooseMipmap(*readFile_, width())) return showText(kNoWaveformText);
   // The box follows its clip's changes itself; a new clip entry (a new grid) or new details make a new one.
-  if (shows_ == Shows::waveform && box_ && box_->clip() == clip && box_->file().bytes == readFile_->bytes) return;
+  if (shows_ == Shows::waveform && box_ && box_->clip() == clip && box_->file().bytes == readFile_->bytes)
+    return;
   ClipWaveformBox* box = nullptr;
   display(Shows::waveform, {}, [&]() -> QWidget* {
     box = new ClipWaveformBox(env_, container_, clip, *readFile_);

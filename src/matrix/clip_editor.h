@@ -75,7 +75,8 @@ class ClipEditorPanel : public QWidget {
  public:
   enum class Shows { nothing, progress, text, waveform };
 
-  ClipEditorPanel(ui_kit::UiEnvironment& env, platform::ProviderContainer& container, QWidget* parent = nullptr);
+  ClipEditorPanel(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
+                  QWidget* parent = nullptr);
 
   Shows shows() const { return shows_; }
   // The text shown (an error or a notice); empty unless shows() is text.

@@ -84,8 +84,8 @@ PeakFile readPeakFile(std::shared_ptr<const std::string> bytes) {
   file.channelCount = reader.u8(4);
   const std::uint64_t mipmapCount = reader.u8(5);
   file.sampleRate = reader.u32(6);
-  reader.require(kHeaderSize, mipmapCount * kTableEntrySize, "the table of " + std::to_string(mipmapCount) +
-                                                                 " mipmaps");
+  reader.require(kHeaderSize, mipmapCount * kTableEntrySize,
+                 "the table of " + std::to_string(mipmapCount) + " mipmaps");
   file.mipmaps.reserve(mipmapCount);
   std::uint64_t offset = kHeaderSize + mipmapCount * kTableEntrySize;
   for (std::uint64_t i = 0; i < mipmapCount; ++i) {
@@ -94,11 +94,10 @@ PeakFile readPeakFile(std::shared_ptr<const std::string> bytes) {
     mipmap.divisionFactor = reader.u32(entry);
     mipmap.peakCount = reader.u32(entry + 4);
     // At most 255 * (2^32 - 1) * 2 values: far inside 64 bits.
-    const std::uint64_t valueCount =
-        static_cast<std::uint64_t>(file.channelCount) * mipmap.peakCount * 2;
+    const std::uint64_t valueCount = static_cast<std::uint64_t>(file.channelCount) * mipmap.peakCount * 2;
     if (offset % 2 != 0) {
-      throw PeakFileError("ReaPeaks file damaged: mipmap " + std::to_string(i) + " starts at the odd offset " +
-                          std::to_string(offset));
+      throw PeakFileError("ReaPeaks file damaged: mipmap " + std::to_string(i) +
+                          " starts at the odd offset " + std::to_string(offset));
     }
     reader.require(offset, valueCount * 2, "mipmap " + std::to_string(i));
     mipmap.values = PeakValues(reader.at(offset), static_cast<std::size_t>(valueCount));
@@ -174,10 +173,10 @@ ClipEditorRanges clipEditorRanges(const Clip& clip, const WaveformData& data) {
   ClipEditorRanges ranges;
   ranges.full.start = index(clip.fixedSection.startPos);
   ranges.full.end = clip.fixedSection.length ? index(*clip.fixedSection.length) + ranges.full.start
-                                              : static_cast<std::int64_t>(data.peakCount);
+                                             : static_cast<std::int64_t>(data.peakCount);
   ranges.section.start = index(clip.fixedSection.startPos + clip.dynamicSection.startPos);
-  ranges.section.end =
-      clip.dynamicSection.length ? index(*clip.dynamicSection.length) + ranges.section.start : ranges.full.end;
+  ranges.section.end = clip.dynamicSection.length ? index(*clip.dynamicSection.length) + ranges.section.start
+                                                  : ranges.full.end;
   // Host values: a cut of negative length shows nothing, a section outside the cut sits at its edge.
   ranges.full.end = std::max(ranges.full.end, ranges.full.start);
   ranges.section.start = std::clamp(ranges.section.start, ranges.full.start, ranges.full.end);

@@ -56,7 +56,7 @@ struct PeakFile {
   PeakFileVariant variant = PeakFileVariant::rpkn;
   int channelCount = 0;
   std::uint32_t sampleRate = 0;
-  std::vector<PeakMipmap> mipmaps;  // in file order
+  std::vector<PeakMipmap> mipmaps;           // in file order
   std::shared_ptr<const std::string> bytes;  // what the views point into
 };
 

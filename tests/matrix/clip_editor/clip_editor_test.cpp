@@ -10,9 +10,9 @@
 
 #include "generated/envelope.pb.h"
 #include "generated/queries.pb.h"
-#include "host_api/embedded_host_bridge.h"
 #include "host_api/connection/connection_test_support.h"
 #include "host_api/connection_providers.h"
+#include "host_api/embedded_host_bridge.h"
 #include "host_api/matrix_state.h"
 #include "model/peak_file_writer.h"
 #include "support/embedded_test_host.h"
@@ -127,7 +127,8 @@ TEST(ClipEditor, ShowsWhatTheHostsAnswerGives) {
             "Clip source appears to not have any waveform"},
            {"old peaks", test::Answer::of(replyWith("RPKM" + std::string(30, '\0'))), Shows::text,
             "v1.0 ReaPeaks not supported, please rebuild peaks in REAPER"},
-           {"not peaks", test::Answer::of(replyWith("<html>")), Shows::text, "unexpected ReaPeaks file content"},
+           {"not peaks", test::Answer::of(replyWith("<html>")), Shows::text,
+            "unexpected ReaPeaks file content"},
            {"truncated", test::Answer::of(replyWith(good.substr(0, good.size() - 1))), Shows::text,
             "ReaPeaks file ends early: mipmap 1"},
            {"failed", test::Answer::status(5, "no such clip"), Shows::text, "no such clip"},
@@ -174,8 +175,8 @@ TEST(ClipEditor, AReplyForAClipNoLongerEditedIsDroppedAndClosingEmptiesAtOnce) {
   f.host.setAnswerHandler("GetClipDetail", [&](const std::string& bytes) {
     generated::GetClipDetailRequest request;
     request.ParseFromString(bytes);
-    return test::Answer::of(replyWith(request.clipid().clipid() == "clip-b" ? std::optional(peakFile({40}))
-                                                                             : std::nullopt));
+    return test::Answer::of(
+        replyWith(request.clipid().clipid() == "clip-b" ? std::optional(peakFile({40})) : std::nullopt));
   });
   f.show();
   f.edit("clip-a");
@@ -215,7 +216,8 @@ TEST(ClipEditor, DemoModeShowsTheDemoAssetForEveryClipAndAsksNothing) {
   for (const char* id : {"clip-a", "clip-b"}) {
     SCOPED_TRACE(id);
     f.edit(id);
-    ASSERT_TRUE(waitUntil([&] { return f.panel->waveformBox() && f.panel->waveformBox()->clip() == f.clip(id); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return f.panel->waveformBox() && f.panel->waveformBox()->clip() == f.clip(id); }));
     const auto& file = f.panel->waveformBox()->file();
     EXPECT_EQ(file.channelCount, 2);
     EXPECT_EQ(file.sampleRate, 44100u);
@@ -372,7 +374,8 @@ TEST(ClipEditor, AsksTheEmbeddingHostWithAQueryEnvelope) {
     std::optional<generated::QueryRequest> query;
     EXPECT_TRUE(waitUntil([&] {
       for (const auto& request : host.requests()) {
-        if (request.has_queryrequest() && request.queryrequest().query().getclipdetail().clipid().clipid() == clip)
+        if (request.has_queryrequest() &&
+            request.queryrequest().query().getclipdetail().clipid().clipid() == clip)
           query = request.queryrequest();
       }
       return query.has_value();
@@ -383,12 +386,14 @@ TEST(ClipEditor, AsksTheEmbeddingHostWithAQueryEnvelope) {
     reply.mutable_queryreply()->set_id(query->id());
     result(*reply.mutable_queryreply()->mutable_result());
     host.deliver(reply);
-    EXPECT_TRUE(waitUntil([&] { return panel.shows() != Shows::progress && panel.shows() != Shows::nothing; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return panel.shows() != Shows::progress && panel.shows() != Shows::nothing; }));
   };
   answer("clip-a", [](generated::QueryResult& r) { r.set_error("clip is being recorded"); });
   EXPECT_EQ(panel.shows(), Shows::text);
   EXPECT_NE(panel.text().indexOf("clip is being recorded"), -1) << panel.text().toStdString();
-  answer("clip-b", [](generated::QueryResult& r) { r.mutable_getclipdetailreply()->set_reapeaks(peakFile({40})); });
+  answer("clip-b",
+         [](generated::QueryResult& r) { r.mutable_getclipdetailreply()->set_reapeaks(peakFile({40})); });
   EXPECT_EQ(panel.shows(), Shows::waveform);
 }
 

@@ -135,16 +135,16 @@ TEST(PeakFile, ChoosesTheMostDetailedMipmapThatFitsTheWidthElseTheSmallest) {
     std::size_t chosen;
   };
   for (const auto& c : std::vector<Case>{
-           {{{100, 400}, {10, 4000}, {1, 40000}}, 300, 0},    // 4000 exceeds 10 x 300
-           {{{100, 400}, {10, 4000}, {1, 40000}}, 500, 1},    // at most 5000 and 10000
-           {{{100, 400}, {10, 4000}, {1, 40000}}, 4000, 1},   // 40000 exceeds 10000
-           {{{1, 40000}, {10, 4000}, {100, 400}}, 1, 2},      // none fits: the smallest
-           {{{1, 50000}}, 1, 0},                              // only one
-           {{{1, 50000}}, 100000, 0},                         //
-           {{{10, 3000}, {20, 3000}, {5, 100}}, 1000, 0},     // equal fitting counts: the first
-           {{{10, 3000}, {20, 3000}}, 10, 0},                 // equal smallest counts: the first
-           {{{10, 10000}, {1, 10001}}, 2000, 0},              // 10000 itself fits
-           {{{10, 3000}, {1, 3001}}, 300, 0},                 // 10 x width itself fits
+           {{{100, 400}, {10, 4000}, {1, 40000}}, 300, 0},   // 4000 exceeds 10 x 300
+           {{{100, 400}, {10, 4000}, {1, 40000}}, 500, 1},   // at most 5000 and 10000
+           {{{100, 400}, {10, 4000}, {1, 40000}}, 4000, 1},  // 40000 exceeds 10000
+           {{{1, 40000}, {10, 4000}, {100, 400}}, 1, 2},     // none fits: the smallest
+           {{{1, 50000}}, 1, 0},                             // only one
+           {{{1, 50000}}, 100000, 0},                        //
+           {{{10, 3000}, {20, 3000}, {5, 100}}, 1000, 0},    // equal fitting counts: the first
+           {{{10, 3000}, {20, 3000}}, 10, 0},                // equal smallest counts: the first
+           {{{10, 10000}, {1, 10001}}, 2000, 0},             // 10000 itself fits
+           {{{10, 3000}, {1, 3001}}, 300, 0},                // 10 x width itself fits
        }) {
     SCOPED_TRACE(testing::Message() << "width " << c.width << ", chosen " << c.chosen);
     EXPECT_EQ(chooseMipmap(fileOf(c.mipmaps), c.width), c.chosen);
@@ -189,8 +189,15 @@ TEST(PeakFile, PeakIndexesRoundHalfAwayFromZero) {
     std::int64_t frame;
     std::int64_t index;
   };
-  for (const auto& c : std::vector<FrameCase>{{0, 0}, {4, 0}, {5, 1}, {14, 1}, {15, 2}, {-5, -1}, {-4, 0},
-                                              {std::numeric_limits<std::int64_t>::max(), 922337203685477581}}) {
+  for (const auto& c :
+       std::vector<FrameCase>{{0, 0},
+                              {4, 0},
+                              {5, 1},
+                              {14, 1},
+                              {15, 2},
+                              {-5, -1},
+                              {-4, 0},
+                              {std::numeric_limits<std::int64_t>::max(), 922337203685477581}}) {
     SCOPED_TRACE(c.frame);
     EXPECT_EQ(peakIndexAtFrame(data, c.frame), c.index);
   }
@@ -229,7 +236,8 @@ TEST(PeakFileWriter, PeaksOfSamplesKeepEachStretchsExtremes) {
   const std::vector<float> samples{0.5f, -0.25f, -1.0f, 0.0f, 0.25f, 1.0f, 0.1f, -0.1f};
   const auto mipmap = peakMipmapOf(samples, 2, 3);
   EXPECT_EQ(mipmap.peakCount, 2u);
-  EXPECT_EQ(mipmap.values, (std::vector<std::int16_t>{16384, -32767, 32767, -8192, 3277, 3277, -3277, -3277}));
+  EXPECT_EQ(mipmap.values,
+            (std::vector<std::int16_t>{16384, -32767, 32767, -8192, 3277, 3277, -3277, -3277}));
 }
 
 }  // namespace
