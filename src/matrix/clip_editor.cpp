@@ -248,7 +248,7 @@ void ClipEditorPanel::refresh() {
   ClipWaveformBox* box = nullptr;
   display(Shows::waveform, {}, [&]() -> QWidget* {
     box = new ClipWaveformBox(env_, container_, clip, *readFile_);
-    return ui_kit::withDemoKey(container_, box, QStringLiteral("clipWaveform"));
+    return ui_kit::withDemoKey(container_, box, QStringLiteral("clipEditorWaveform"));
   });
   box_ = box;
 }

@@ -146,6 +146,8 @@ TEST(ClipEditor, ShowsWhatTheHostsAnswerGives) {
     if (c.shows == Shows::text) {
       EXPECT_FALSE(f.panel->text().isEmpty());
     }
+    // Outside the demo mode no view is wrapped for capture.
+    EXPECT_EQ(f.panel->findChild<QWidget*>(QStringLiteral("clipEditorWaveform")), nullptr);
     // One query, for the clip of this instance's matrix; nothing asked again.
     pumpFor(50ms);
     const auto calls = f.host.calls("GetClipDetail");
@@ -223,9 +225,9 @@ TEST(ClipEditor, DemoModeShowsTheDemoAssetForEveryClipAndAsksNothing) {
     EXPECT_EQ(file.sampleRate, 44100u);
     EXPECT_EQ(file.mipmaps.size(), 3u);
     // Found by its key.
-    auto* keyed = f.panel->findChild<QWidget*>(QStringLiteral("clipWaveform"));
+    auto* keyed = f.panel->findChild<QWidget*>(QStringLiteral("clipEditorWaveform"));
     ASSERT_NE(keyed, nullptr);
-    EXPECT_EQ(keyed->property(ui_kit::kDemoKeyProperty).toString(), "clipWaveform");
+    EXPECT_EQ(keyed->property(ui_kit::kDemoKeyProperty).toString(), "clipEditorWaveform");
   }
   pumpFor(50ms);
   EXPECT_EQ(f.host.callCount("GetClipDetail"), 0u);
