@@ -15,6 +15,7 @@
 #include "host_api/matrix_commands.h"
 #include "host_api/matrix_state.h"
 #include "matrix/column_header_cell.h"
+#include "matrix/clip_editor.h"
 #include "matrix/page_layout_rules.h"
 #include "matrix/page_views.h"
 #include "matrix/selection_sync.h"
@@ -597,13 +598,15 @@ void MatrixPageView::applySettings() {
 
 namespace {
 
-// The clip editor's panel: its help, the editor (or its stand-in) filling it.
-QWidget* buildClipEditorPanel(ui_kit::UiEnvironment& env, const std::function<QWidget*()>& build) {
+// The clip editor's panel: its help, the editor filling it.
+QWidget* buildClipEditorPanel(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
+                              const std::function<QWidget*()>& build) {
   auto* panel = new QWidget;
   panel->setObjectName(QStringLiteral("clipEditorPanel"));
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(placeOrStandIn(env, build, "Clip editor"));
+  QWidget* editor = build ? build() : nullptr;
+  layout->addWidget(editor ? editor : new ClipEditorPanel(env, container));
   auto help = ui_kit::HelpItem::of(QStringLiteral("rondelay"), QStringLiteral("waveform-view"))
                   .titled(QStringLiteral("Waveform view"))
                   .described(QStringLiteral("Shows the waveform and the section bounds of a clip."));
@@ -629,7 +632,7 @@ ContentColumnView::ContentColumnView(ui_kit::UiEnvironment& env, platform::Provi
   toolbar_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   page_ = new MatrixPageView(env, container, places_, *scroll_, splits_);
   editorSplit_ = new ui_kit::SplitView(splits_.clipEditor->controller, Qt::Vertical,
-                                       buildClipEditorPanel(env, places_.clipEditor), page_);
+                                       buildClipEditorPanel(env, container, places_.clipEditor), page_);
   auto* sideArea = new MinimumWidthBox(placeOrStandIn(env, places_.sideArea, "Side pane"),
                                        [&env] { return env.scaled(150); });
   sideSplit_ = new ui_kit::SplitView(splits_.sideArea->controller, Qt::Horizontal, editorSplit_, sideArea);

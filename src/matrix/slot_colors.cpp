@@ -33,6 +33,15 @@ std::optional<QColor> resolveClipColor(const model::ClipColor& color, const mode
   return columnColor;
 }
 
+std::optional<QColor> columnTrackColor(const host_api::ColumnEntry& column,
+                                       const host_api::TrackStateRegistry* registry) {
+  const auto& track = column.settings.value().clipPlaySettings.track;
+  if (!track) return std::nullopt;
+  const host_api::TrackLiveState* state = registry ? registry->find(*track) : nullptr;
+  if (!state || !state->color.value()) return std::nullopt;
+  return QColor::fromRgba(*state->color.value());
+}
+
 QColor cellTintColor(const QColor& color, model::ColorIntensity intensity, bool darkTheme) {
   if (intensity == model::ColorIntensity::intense) return color;
   return darkTheme ? ui_kit::laidOver(ui_kit::withOpacity(color, 0.4), QColor::fromRgba(0xFF757575))

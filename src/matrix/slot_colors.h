@@ -6,6 +6,7 @@
 #include <QColor>
 
 #include "host_api/matrix_grid.h"
+#include "host_api/track_state_registry.h"
 #include "model/clip.h"
 #include "model/matrix_settings.h"
 #include "model/app_settings.h"
@@ -19,6 +20,10 @@ std::optional<QColor> paletteColor(const model::ColorPalette& palette, std::int6
 // palette index outside the palette.
 std::optional<QColor> resolveClipColor(const model::ClipColor& color, const model::ColorPalette& palette,
                                        std::optional<QColor> columnColor);
+
+// The colour of the column's playback track; none without a track or a colour reported for it.
+std::optional<QColor> columnTrackColor(const host_api::ColumnEntry& column,
+                                       const host_api::TrackStateRegistry* registry);
 
 // The colour a cell shows: unchanged when intense, else laid over white (light) or grey (dark). Opaque.
 QColor cellTintColor(const QColor& color, model::ColorIntensity intensity, bool darkTheme);

@@ -520,12 +520,7 @@ void SlotGridView::updateAnimation() {
 }
 
 std::optional<QColor> SlotGridView::columnColor(const ColumnEntry& column, const PageState& page) const {
-  const host_api::TrackStateRegistry* registry = page.registry.get();
-  const auto& track = column.settings.value().clipPlaySettings.track;
-  if (!track) return std::nullopt;
-  const host_api::TrackLiveState* state = registry ? registry->find(*track) : nullptr;
-  if (!state || !state->color.value()) return std::nullopt;
-  return QColor::fromRgba(*state->color.value());
+  return columnTrackColor(column, page.registry.get());
 }
 
 std::optional<bool> SlotGridView::recordArmed(const ColumnEntry& column, const PageState& page) const {

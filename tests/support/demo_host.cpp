@@ -13,6 +13,7 @@
 #include "generated/global_updates.pb.h"
 #include "generated/matrix_updates.pb.h"
 #include "generated/queries.pb.h"
+#include "model/peak_file_writer.h"
 
 namespace vornakit::test {
 
@@ -561,6 +562,31 @@ void setClipPosition(generated::ContinuousClipUpdate& clip, double seconds, doub
   clip.set_peak(peak);
 }
 
+// The peak file of a demo audio clip over its loop at the demo's tempo: a hit on every eighth that
+// rings and fades, louder on the beat, at three resolutions.
+std::string demoPeakFile(const DemoClip& clip) {
+  const double seconds = clip.bars * kBeatsPerBar * 60.0 / kTempo;
+  const double eighth = 30.0 / kTempo;
+  const double colour = static_cast<double>(std::hash<std::string>{}(clip.id) % 7) / 7.0;
+  model::PeakFileContent content{"RPKN", 2, static_cast<std::uint32_t>(kSampleRate), {}};
+  for (const std::uint32_t division : {48u, 480u, 4800u}) {
+    const auto count = static_cast<std::uint32_t>(seconds * kSampleRate / division);
+    model::PeakMipmapContent mipmap{division, count, {}};
+    for (std::uint32_t i = 0; i < count; ++i) {
+      const double t = i * static_cast<double>(division) / kSampleRate;
+      const auto hit = static_cast<int>(t / eighth);
+      const double level = (hit % 2 == 0 ? 0.8 : 0.45 + 0.3 * colour) * std::exp(-5.0 * std::fmod(t, eighth));
+      for (const double side : {1.0, 0.85}) {
+        const auto value = static_cast<std::int16_t>(level * side * 32767);
+        mipmap.values.push_back(value);
+        mipmap.values.push_back(static_cast<std::int16_t>(-value));
+      }
+    }
+    content.mipmaps.push_back(std::move(mipmap));
+  }
+  return model::writePeakFile(content);
+}
+
 }  // namespace
 
 DemoHost::DemoHost(TestHost& host, std::optional<DemoLoad> load)
@@ -652,6 +678,18 @@ DemoHost::DemoHost(TestHost& host, std::optional<DemoLoad> load)
   host_.setAnswerHandler("GetProjectDir", [](const std::string&) {
     generated::GetProjectDirReply reply;
     reply.set_projectdir("/tmp/vornakit-demo");
+    return Answer::of(reply);
+  });
+  // Audio clips have a waveform; MIDI clips and unknown ids none.
+  host_.setAnswerHandler("GetClipDetail", [state](const std::string& bytes) {
+    generated::GetClipDetailRequest request;
+    request.ParseFromString(bytes);
+    generated::GetClipDetailReply reply;
+    for (const auto& clips : state->content.slotClips) {
+      for (const DemoClip& clip : clips) {
+        if (clip.id == request.clipid().clipid() && !clip.midi) reply.set_reapeaks(demoPeakFile(clip));
+      }
+    }
     return Answer::of(reply);
   });
   host_.setAnswerHandler("GetArrangementInfo", [](const std::string&) {

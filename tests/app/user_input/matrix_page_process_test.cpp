@@ -24,6 +24,7 @@
 #include "matrix/small_dialogs.h"
 #include "model/json_io.h"
 #include "model/matrix.h"
+#include "model/peak_file_writer.h"
 #include "platform/state_container.h"
 #include "support/app_driver.h"
 #include "support/test_host.h"
@@ -129,7 +130,8 @@ struct OnMatrixPage {
     app = std::make_unique<AppDriver>(
         QStringLiteral(VORNAKIT_APP_EXE),
         QStringList{QStringLiteral("--connection"), QString::fromStdString("grpc://" + host.target()),
-                    QStringLiteral("--location"), QString::fromLatin1(kPage)});
+                    QStringLiteral("--location"), QString::fromLatin1(kPage)},
+        environment);
     ASSERT_TRUE(app->waitForWindow()) << app->standardError().toStdString();
     ASSERT_TRUE(host.waitForOpenStreams("GetOccasionalMatrixUpdates", 1, test::kAppWait));
     replica = std::make_unique<FrameReplica>(replicaHost, kPage, app->windowSize());
@@ -179,6 +181,7 @@ struct OnMatrixPage {
 
   TestHost host;
   TestHost replicaHost;
+  QMap<QString, QString> environment;
   std::unique_ptr<AppDriver> app;
   std::unique_ptr<FrameReplica> replica;
   matrix::MatrixBodyView* body = nullptr;
@@ -447,6 +450,36 @@ TEST(ClipInspectorProcess, SelectingAClipShowsItsInspectorWhoseRowsSendTheirComm
   ASSERT_NE(open, nullptr);
   page.click(open);
   EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"TriggerClip 0,0,0 OPEN_IN_MEDIA_EXPLORER"});
+  EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
+}
+
+TEST(MatrixGesturesProcess, DoubleClickingAnAudioClipOpensItsWaveformInTheClipEditor) {
+  OnMatrixPage page(gestureMatrix());
+  page.environment.insert(QStringLiteral("VORNAKIT_LOG"), QStringLiteral("debug"));
+  model::PeakFileContent peaks{"RPKN", 2, 44100, {}};
+  for (std::uint32_t count : {300u, 3000u, 30000u}) {
+    peaks.mipmaps.push_back({44100u * 60 / count, count, std::vector<std::int16_t>(count * 4, 9000)});
+  }
+  generated::GetClipDetailReply detail;
+  detail.set_reapeaks(model::writePeakFile(peaks));
+  page.host.setAnswer("GetClipDetail", test::Answer::of(detail));
+  page.startOnGrid();
+  if (::testing::Test::HasFatalFailure()) return;
+  page.app->doubleClick(page.contentOf({0, 0}));
+  ASSERT_TRUE(page.host.waitForCalls("GetClipDetail", 1, test::kAppWait))
+      << page.app->standardError().toStdString();
+  const auto request = page.host.calls("GetClipDetail")[0].as<generated::GetClipDetailRequest>();
+  EXPECT_EQ(request.clipid().matrixid(), 1u);
+  EXPECT_EQ(request.clipid().clipid(), "bass");
+  // The pane opens over the page and draws the mipmap that suits its width.
+  EXPECT_TRUE(test::pollUntil([&] {
+    const QString out = page.app->standardOutput();
+    return out.contains(QStringLiteral("Build ClipEditor")) &&
+           out.contains(QStringLiteral("Picked mipmap with sample count 3000 (division factor 882)"));
+  })) << page.app->standardOutput().right(2000).toStdString();
+  // Opening the editor sends no command.
+  EXPECT_EQ(page.takeCommands(0), std::vector<std::string>{});
+  EXPECT_EQ(page.host.callCount("GetClipDetail"), 1u);
   EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
 }
 
