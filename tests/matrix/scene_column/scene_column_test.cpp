@@ -251,6 +251,7 @@ TEST_P(SceneColumn, RowCellsFollowTheSelectionTheLearnStateAndTheirNames) {
   pumpFor(std::chrono::milliseconds(5));
   EXPECT_FALSE(list->rowCells()[0]->isLearning());
   EXPECT_TRUE(list->rowCells()[1]->isLearning());
+  app::testing::saveScreenshot(list.get(), QStringLiteral("scene_rows"));
 
   auto grid = container().read(host_api::matrixGridProvider);
   auto renamed = grid->rows()[0].row.value();
