@@ -87,7 +87,6 @@ void SceneCell::placeFrame(QWidget* leading) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(leading ? wrapInSideStrip(env_, leading, frame_) : frame_);
-  rebuildFrame();
 }
 
 QString SceneCell::labelText() const {
@@ -96,16 +95,19 @@ QString SceneCell::labelText() const {
 
 void SceneCell::setState(const QString& label, ui_kit::SelectionStatus status, bool learning) {
   const auto& config = frame_->config();
-  if (label == label_ && config.selectionStatus == status && config.mappingHighlighted == learning) return;
+  // The first state builds the frame's children, with it.
+  const bool built = static_cast<bool>(config.content);
+  if (built && label == label_ && config.selectionStatus == status && config.mappingHighlighted == learning)
+    return;
   label_ = label;
   auto next = config;
   next.selectionStatus = status;
   next.mappingHighlighted = learning;
+  if (!built) addBuilders(next);
   frame_->setConfig(std::move(next));
 }
 
-void SceneCell::rebuildFrame() {
-  ui_kit::CellFrameConfig config = frame_->config();
+void SceneCell::addBuilders(ui_kit::CellFrameConfig& config) {
   config.handle = [this](ui_kit::Brightness) -> QWidget* {
     CellTriggerButtonConfig button;
     button.content.icon = parts_.icon;
@@ -131,7 +133,6 @@ void SceneCell::rebuildFrame() {
     midiLabel_ = label;
     return label;
   };
-  frame_->setConfig(std::move(config));
 }
 
 QMenu* SceneCell::openMenu(QPoint globalPos) {

@@ -65,7 +65,8 @@ class SceneCell : public QWidget {
  protected:
   SceneCell(ui_kit::UiEnvironment& env, platform::ProviderContainer& container, Parts parts,
             std::function<void()> onTap, std::function<void()> onDoubleTap, QWidget* parent);
-  // Puts the frame in the cell, after what the cell lays out at its left (the row's grip).
+  // Puts the frame in the cell, after what the cell lays out at its left (the row's grip); the first
+  // setState fills it.
   void placeFrame(QWidget* leading);
   void setState(const QString& label, ui_kit::SelectionStatus status, bool learning);
   virtual std::vector<ui_kit::MenuEntry> menuEntries() = 0;
@@ -82,7 +83,7 @@ class SceneCell : public QWidget {
   platform::ProviderContainer& container_;
 
  private:
-  void rebuildFrame();
+  void addBuilders(ui_kit::CellFrameConfig& config);
 
   Parts parts_;
   ui_kit::CellFrame* frame_;
