@@ -2,6 +2,8 @@
 // 100 ms and following a selection change (two rows change) under 1 ms.
 #include <benchmark/benchmark.h>
 
+#include "offscreen_app.h"
+
 #include <QApplication>
 #include <memory>
 
@@ -18,16 +20,7 @@ namespace {
 constexpr int kRows = 256;
 
 QApplication& app() {
-  static int argc = 1;
-  static char name[] = "scene_rows_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* instance = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto* a = new QApplication(argc, argv);
-    ui_kit::registerBundledFonts();
-    return a;
-  }();
-  return *instance;
+  return bench::offscreenApp();
 }
 
 std::shared_ptr<host_api::MatrixGrid> gridOfRows(int generation) {

@@ -2,6 +2,8 @@
 // playing. Targets: a full repaint under 4 ms, a frame of 64 changed cells under 0.5 ms.
 #include <benchmark/benchmark.h>
 
+#include "offscreen_app.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -19,16 +21,7 @@ constexpr int kColumns = 19;  // 1920 / 101
 constexpr int kRows = 31;     // 1080 / 35
 
 QApplication& app() {
-  static int argc = 1;
-  static char name[] = "slot_grid_paint_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* instance = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto* a = new QApplication(argc, argv);
-    ui_kit::registerBundledFonts();
-    return a;
-  }();
-  return *instance;
+  return bench::offscreenApp();
 }
 
 model::Matrix playingMatrix() {
