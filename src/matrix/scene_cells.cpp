@@ -301,8 +301,9 @@ SceneRowList::SceneRowList(ui_kit::UiEnvironment& env, platform::ProviderContain
   setMinimumSize(0, 0);
   viewport()->setAutoFillBackground(false);
   content_ = new QWidget;
-  content_->setAutoFillBackground(false);
   setWidget(content_);
+  // The gaps between the rows show the page (setWidget fills the content's background).
+  content_->setAutoFillBackground(false);
   scroll.sceneRows().attach(this, Qt::Vertical);
   watcher_.watch(container, host_api::matrixGridProvider, ui_kit::settingsStateProvider,
                  host_api::cellSelectionProvider, host_api::learnTargetProvider);
@@ -360,12 +361,13 @@ void SceneRowList::place() {
   const int width = viewport()->width();
   const auto items = static_cast<std::int64_t>(rows_.size()) + (addRow_ ? 1 : 0);
   content_->resize(width, static_cast<int>(std::ceil(double(items) * pitch)));
-  const int height = static_cast<int>(std::lround(rowHeight_));
+  // The grid's lines: rows level with the slot rows, gaps of one pixel.
   for (std::int64_t k = 0; k < items; ++k) {
     QWidget* item = k < static_cast<std::int64_t>(rows_.size()) ? rows_[k] : addRow_;
-    item->setGeometry(0, static_cast<int>(gridLine(k, pitch)), width, height);
+    const double top = gridLine(k, pitch), bottom = gridLine(k + 1, pitch) - 1;
+    item->setGeometry(0, static_cast<int>(top), width, static_cast<int>(std::max(0.0, bottom - top)));
   }
-  verticalScrollBar()->setSingleStep(std::max(1, height));
+  verticalScrollBar()->setSingleStep(std::max(1, static_cast<int>(std::lround(rowHeight_))));
 }
 
 void SceneRowList::addRow() {
