@@ -152,12 +152,9 @@ void SceneCell::mouseMoveEvent(QMouseEvent* event) {
   if ((event->position().toPoint() - *pressedAt_).manhattanLength() < QApplication::startDragDistance())
     return;
   pressedAt_.reset();
-  QMimeData* data = dragData();
-  if (!data) return;
+  if (!draggable()) return;
   taps_.cancel();
-  auto* drag = new QDrag(this);
-  drag->setMimeData(data);
-  drag->exec(Qt::MoveAction);
+  startDrag();
 }
 
 void SceneCell::mouseReleaseEvent(QMouseEvent* event) {
@@ -260,7 +257,7 @@ SceneCell::Parts rowCellParts(platform::ProviderContainer& container, std::int64
 }  // namespace
 
 RowCell::RowCell(ui_kit::UiEnvironment& env, platform::ProviderContainer& container, host_api::RowEntry& row,
-                 QWidget* parent)
+                 std::function<void(std::int64_t)> startDrag, QWidget* parent)
     : SceneCell(
           env, container, rowCellParts(container, row.index),
           [&container, index = row.index] { selectCell(container, index); },
@@ -269,7 +266,8 @@ RowCell::RowCell(ui_kit::UiEnvironment& env, platform::ProviderContainer& contai
           },
           parent),
       row_(row),
-      grip_(rowGrip(env, row.index)) {
+      grip_(rowGrip(env, row.index)),
+      startDrag_(std::move(startDrag)) {
   setObjectName(QStringLiteral("rowCell"));
   ui_kit::setHelpItemOf(env, this, rowCellHelp());
   placeFrame(grip_);
@@ -282,6 +280,10 @@ void RowCell::refresh() {
   setState(name ? QString::fromStdString(*name) : QString(),
            rowSelectionStatus(container_.read(host_api::cellSelectionProvider), row_.index),
            isLearningRow(container_.read(host_api::learnTargetProvider), row_.index));
+}
+
+void RowCell::startDrag() {
+  if (startDrag_) startDrag_(row_.index);
 }
 
 std::vector<ui_kit::MenuEntry> RowCell::menuEntries() {
@@ -316,8 +318,23 @@ SceneRowList::Shape SceneRowList::currentShape() const {
 }
 
 void SceneRowList::refresh() {
-  if (shape_ != currentShape()) return rebuild();
+  if (shape_ != currentShape()) {
+    // A new order may arrive while a row is dragged: its cell stays until the drag is over.
+    if (!dragging_) rebuild();
+    return;
+  }
   for (auto* row : rows_) row->refresh();
+}
+
+void SceneRowList::startRowDrag(std::int64_t row) {
+  dragging_ = true;
+  auto* drag = new QDrag(this);
+  drag->setMimeData(rowMimeData(row));
+  drag->exec(Qt::MoveAction);
+  dragging_ = false;
+  // After the dragged cell's handler has returned.
+  QMetaObject::invokeMethod(
+      this, [this] { refresh(); }, Qt::QueuedConnection);
 }
 
 void SceneRowList::rebuild() {
@@ -328,7 +345,8 @@ void SceneRowList::rebuild() {
   addRow_ = nullptr;
   if (shape_->shown && shape_->grid) {
     for (auto& row : shape_->grid->rows()) {
-      auto* cell = new RowCell(env_, container_, row, content_);
+      auto* cell = new RowCell(
+          env_, container_, row, [this](std::int64_t r) { startRowDrag(r); }, content_);
       rows_.push_back(cell);
     }
   }

@@ -70,8 +70,9 @@ class SceneCell : public QWidget {
   void placeFrame(QWidget* leading);
   void setState(const QString& label, ui_kit::SelectionStatus status, bool learning);
   virtual std::vector<ui_kit::MenuEntry> menuEntries() = 0;
-  // What a drag from the cell carries; none: the cell is not dragged.
-  virtual QMimeData* dragData() const { return nullptr; }
+  // A press and a move past the drag distance start a drag of the cell.
+  virtual bool draggable() const { return false; }
+  virtual void startDrag() {}
 
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -122,9 +123,9 @@ class MatrixCellPlace : public QWidget {
 
 class RowCell : public SceneCell {
  public:
-  // The row entry must outlive the cell.
+  // The row entry must outlive the cell. `startDrag` runs the drag of this row (none: no drag).
   RowCell(ui_kit::UiEnvironment& env, platform::ProviderContainer& container, host_api::RowEntry& row,
-          QWidget* parent = nullptr);
+          std::function<void(std::int64_t row)> startDrag = {}, QWidget* parent = nullptr);
   std::int64_t rowIndex() const { return row_.index; }
   QWidget* grip() const { return grip_; }
   // From the current selection, learn target and row name.
@@ -132,11 +133,13 @@ class RowCell : public SceneCell {
 
  protected:
   std::vector<ui_kit::MenuEntry> menuEntries() override;
-  QMimeData* dragData() const override { return rowMimeData(row_.index); }
+  bool draggable() const override { return true; }
+  void startDrag() override;
 
  private:
   host_api::RowEntry& row_;
   QWidget* grip_;
+  std::function<void(std::int64_t)> startDrag_;
   platform::Subscription rowWatch_;
 };
 
@@ -172,6 +175,8 @@ class SceneRowList : public QScrollArea {
   void rebuild();
   void place();
   void addRow();
+  // Runs the drag of a row; the list keeps its cells until it is over.
+  void startRowDrag(std::int64_t row);
 
   ui_kit::UiEnvironment& env_;
   platform::ProviderContainer& container_;
@@ -182,6 +187,7 @@ class SceneRowList : public QScrollArea {
   std::vector<RowCell*> rows_;
   QWidget* addRow_ = nullptr;
   platform::Subscription scrollDelay_;
+  bool dragging_ = false;
   ui_kit::StateWatcher watcher_{[this] { refresh(); }};
 };
 
