@@ -9,6 +9,8 @@
 // columns and rows); a selection frame that paints more is reported as an error.
 #include <benchmark/benchmark.h>
 
+#include "offscreen_app.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPaintEvent>
@@ -30,16 +32,7 @@ constexpr int kColumns = 19;  // 1920 / 101
 constexpr int kRows = 31;     // 1080 / 35
 
 QApplication& app() {
-  static int argc = 1;
-  static char name[] = "slot_grid_paint_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* instance = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto* a = new QApplication(argc, argv);
-    ui_kit::registerBundledFonts();
-    return a;
-  }();
-  return *instance;
+  return bench::offscreenApp();
 }
 
 model::Matrix playingMatrix(int columnCount = kColumns, int rowCount = kRows) {

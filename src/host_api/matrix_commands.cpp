@@ -51,6 +51,14 @@ void triggerMatrixInOrder(const HostCommandContext& context,
   context.sendInOrder(std::move(requests));
 }
 
+void setMatrixVolume(const HostCommandContext& context, generated::MatrixVolumeKind kind, double db) {
+  context.send(setMatrixVolumeRequest(context.matrixId, kind, db));
+}
+
+void setMatrixPan(const HostCommandContext& context, double pan) {
+  context.send(setMatrixPanRequest(context.matrixId, pan));
+}
+
 void triggerSlot(const HostCommandContext& context, model::SlotAddress slot,
                  generated::TriggerSlotAction action) {
   context.send(
@@ -105,6 +113,11 @@ void dragClip(const HostCommandContext& context, const ClipAddress& source, mode
 void dragColumn(const HostCommandContext& context, std::int64_t sourceColumnIndex,
                 std::int64_t destinationColumnIndex, generated::DragColumnAction action) {
   context.send(dragColumnRequest(context.matrixId, sourceColumnIndex, destinationColumnIndex, action));
+}
+
+void dragRow(const HostCommandContext& context, std::int64_t sourceRowIndex, std::int64_t destinationRowIndex,
+             generated::DragRowAction action) {
+  context.send(dragRowRequest(context.matrixId, sourceRowIndex, destinationRowIndex, action));
 }
 
 void insertColumns(const HostCommandContext& context, std::int64_t columnIndex, std::int64_t count,

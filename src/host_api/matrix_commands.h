@@ -27,6 +27,8 @@ enum TriggerRowAction : int;
 enum DragSlotAction : int;
 enum DragClipAction : int;
 enum DragColumnAction : int;
+enum DragRowAction : int;
+enum MatrixVolumeKind : int;
 enum ColumnKind : int;
 enum TriggerSequenceAction : int;
 class FullTrackAddress;
@@ -53,6 +55,10 @@ void triggerMatrix(const HostCommandContext& context, generated::TriggerMatrixAc
 // TriggerMatrix for each action, each once the one before has completed; none after a failure.
 void triggerMatrixInOrder(const HostCommandContext& context,
                           const std::vector<generated::TriggerMatrixAction>& actions);
+// SetMatrixVolume of the master, the click or the tempo tap, in dB.
+void setMatrixVolume(const HostCommandContext& context, generated::MatrixVolumeKind kind, double db);
+// SetMatrixPan of the master output.
+void setMatrixPan(const HostCommandContext& context, double pan);
 void triggerSlot(const HostCommandContext& context, model::SlotAddress slot,
                  generated::TriggerSlotAction action);
 void triggerClip(const HostCommandContext& context, const ClipAddress& clip,
@@ -68,6 +74,8 @@ void dragClip(const HostCommandContext& context, const ClipAddress& source, mode
               generated::DragClipAction action);
 void dragColumn(const HostCommandContext& context, std::int64_t sourceColumnIndex,
                 std::int64_t destinationColumnIndex, generated::DragColumnAction action);
+void dragRow(const HostCommandContext& context, std::int64_t sourceRowIndex, std::int64_t destinationRowIndex,
+             generated::DragRowAction action);
 // InsertColumns: `count` new columns of `kind` from `columnIndex` on.
 void insertColumns(const HostCommandContext& context, std::int64_t columnIndex, std::int64_t count,
                    generated::ColumnKind kind);

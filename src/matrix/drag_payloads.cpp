@@ -46,6 +46,19 @@ QMimeData* clipDragMime(const host_api::ClipAddress& source) {
   return data;
 }
 
+QMimeData* indexDragMime(const QString& type, std::int64_t index) {
+  auto* data = new QMimeData;
+  data->setData(type, encode({index}));
+  return data;
+}
+
+std::optional<std::int64_t> readIndexDragMime(const QMimeData* data, const QString& type) {
+  if (!data || !data->hasFormat(type)) return std::nullopt;
+  const auto numbers = decode(data->data(type), 1);
+  if (!numbers) return std::nullopt;
+  return numbers->front();
+}
+
 std::optional<CellDragPayload> readCellDragPayload(const QMimeData& data) {
   if (data.hasFormat(kSlotMimeType)) {
     auto numbers = decode(data.data(kSlotMimeType), 2);

@@ -33,6 +33,11 @@ using CellDragPayload = std::variant<SlotPayload, ClipPayload>;
 QMimeData* slotDragMime(model::SlotAddress source);
 QMimeData* clipDragMime(const host_api::ClipAddress& source);
 
+// One index under a type of the app's own (a column entry or a row being reordered).
+QMimeData* indexDragMime(const QString& type, std::int64_t index);
+// None for data of another type, or that is no index.
+std::optional<std::int64_t> readIndexDragMime(const QMimeData* data, const QString& type);
+
 // The slot or clip payload; none for data of another kind or that does not parse (negative or
 // non-numeric indexes included).
 std::optional<CellDragPayload> readCellDragPayload(const QMimeData& data);

@@ -17,8 +17,10 @@
 #include "matrix/column_header_cell.h"
 #include "matrix/clip_editor.h"
 #include "matrix/page_layout_rules.h"
+#include "matrix/master_output_cell.h"
 #include "matrix/page_views.h"
 #include "matrix/selection_sync.h"
+#include "matrix/scene_cells.h"
 #include "matrix/slot_grid_view.h"
 #include "matrix/slot_menu.h"
 #include "ui_kit/app_settings_state.h"
@@ -87,69 +89,6 @@ class MinimumWidthBox : public QWidget {
  private:
   QWidget* child_;
   std::function<double()> minimum_;
-};
-
-// The place of the slot grid (or of the scene rows) until its painted view lands: a scroll area as
-// large as the grid, drawing empty cells, that scrolls with the linked controllers.
-class GridStandIn : public QAbstractScrollArea {
- public:
-  using Shape = std::function<std::pair<std::int64_t, std::int64_t>()>;  // columns, rows
-  GridStandIn(ui_kit::UiEnvironment& env, QString name, Shape shape)
-      : env_(env), name_(std::move(name)), shape_(std::move(shape)) {
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setObjectName(QStringLiteral("gridStandIn"));
-    viewport()->setAutoFillBackground(false);
-  }
-  void setCellSize(double w, double h) {
-    w_ = w;
-    h_ = h;
-    updateRanges();
-    viewport()->update();
-  }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QAbstractScrollArea::resizeEvent(event);
-    updateRanges();
-  }
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(viewport());
-    const auto& theme = env_.currentTheme();
-    const QColor cell = theme.colors.surfaceContainerHigh;
-    const auto [columns, rows] = shape_();
-    const double x0 = horizontalScrollBar()->value(), y0 = verticalScrollBar()->value();
-    if (w_ > 0 && h_ > 0) {
-      const auto firstC = static_cast<std::int64_t>(x0 / (w_ + 1)),
-                 firstR = static_cast<std::int64_t>(y0 / (h_ + 1));
-      for (std::int64_t c = firstC; c < columns && double(c) * (w_ + 1) - x0 < width(); ++c) {
-        for (std::int64_t r = firstR; r < rows && double(r) * (h_ + 1) - y0 < height(); ++r) {
-          painter.fillRect(QRectF(double(c) * (w_ + 1) - x0, double(r) * (h_ + 1) - y0, w_, h_), cell);
-        }
-      }
-    }
-    QColor text = theme.colors.onSurfaceVariant;
-    text.setAlphaF(0.55);
-    painter.setPen(text);
-    painter.setFont(env_.font(theme.text.smallLabel));
-    painter.drawText(viewport()->rect(), Qt::AlignCenter, name_);
-  }
-
- private:
-  void updateRanges() {
-    const auto [columns, rows] = shape_();
-    const double contentW = double(columns + 1) * (w_ + 1), contentH = double(rows + 1) * (h_ + 1);
-    horizontalScrollBar()->setRange(0, std::max(0, int(std::ceil(contentW)) - viewport()->width()));
-    horizontalScrollBar()->setPageStep(viewport()->width());
-    verticalScrollBar()->setRange(0, std::max(0, int(std::ceil(contentH)) - viewport()->height()));
-    verticalScrollBar()->setPageStep(viewport()->height());
-  }
-
-  ui_kit::UiEnvironment& env_;
-  QString name_;
-  Shape shape_;
-  double w_ = 0, h_ = 0;
 };
 
 // The painted slot grid, scrolling with the header and track rows and the scene rows; its cells open
@@ -560,26 +499,25 @@ MatrixPageView::MatrixPageView(ui_kit::UiEnvironment& env, platform::ProviderCon
   // One focus area: a press anywhere on the page that no control takes gives the page the focus.
   setFocusPolicy(Qt::ClickFocus);
   const auto& settings = settingsOf(container);
-  QWidget* sceneRows = places.sceneRows ? places.sceneRows(scroll) : nullptr;
-  std::function<void(double)> sceneRowHeight;
-  if (!sceneRows) {
-    // One column of rows, as many as the grid has, at the body's row height.
-    auto* standIn = new GridStandIn(env, QStringLiteral("Scene column"), [&container] {
-      const auto grid = container.read(host_api::matrixGridProvider);
-      return std::pair<std::int64_t, std::int64_t>{1, grid ? grid->rowCount() : 0};
-    });
-    scroll.sceneRows().attach(standIn, Qt::Vertical);
-    sceneRowHeight = [standIn, &container](double available) {
-      const auto& s = settingsOf(container);
-      standIn->setCellSize(standIn->viewport()->width(),
-                           rowHeightFor(available, s.rondelay.cellBaseHeight, s.main.globalSizeFactor));
-    };
-    sceneRows = standIn;
+  SceneRowsView rows = places.sceneRows ? places.sceneRows(scroll) : SceneRowsView{};
+  if (!rows.widget) {
+    auto* list = new SceneRowList(env, container, scroll);
+    rows = {list, [list](double h) { list->setRowHeight(h); }};
   }
+  // The scene rows take the body's fitted row height: same nominal height, same available height.
+  auto sceneRowHeight = [setRowHeight = rows.setRowHeight, &container](double available) {
+    const auto& s = settingsOf(container);
+    if (setRowHeight)
+      setRowHeight(rowHeightFor(available, s.rondelay.cellBaseHeight, s.main.globalSizeFactor));
+  };
+  QWidget* matrixCell = places.matrixCell ? places.matrixCell() : nullptr;
+  if (!matrixCell) matrixCell = new MatrixCellPlace(env, container);
+  QWidget* mainOutput = places.mainOutput ? places.mainOutput() : nullptr;
+  if (!mainOutput) mainOutput = new MasterOutputCell(env, container);
   sceneColumn_ = new ColumnLayoutView(
-      splits.sceneColumnBody, placeOrStandIn(env, places.matrixCell, "Matrix cell"),
-      headerBoxHeight(settings.rondelay.showColumnNumbers, settings.main.globalSizeFactor), sceneRows,
-      placeOrStandIn(env, places.mainOutput, "Main output"), std::move(sceneRowHeight));
+      splits.sceneColumnBody, matrixCell,
+      headerBoxHeight(settings.rondelay.showColumnNumbers, settings.main.globalSizeFactor), rows.widget,
+      mainOutput, std::move(sceneRowHeight));
   body_ = new MatrixBodyView(env, container, places, scroll, splits.matrixBody);
   auto* sceneBox = new MinimumWidthBox(sceneColumn_, [&env] { return env.scaled(100); });
   split_ = new ui_kit::SplitView(splits.scene->controller, Qt::Horizontal, sceneBox, body_);

@@ -47,13 +47,19 @@ struct GridAreaView {
 using GridAreaBuilder =
     std::function<GridAreaView(ui_kit::UiEnvironment&, platform::ProviderContainer&, GridScrollState&)>;
 
+// The scene rows as the scene column shows them: their widget and how they take the fitted row height.
+struct SceneRowsView {
+  QWidget* widget = nullptr;
+  std::function<void(double rowHeight)> setRowHeight;
+};
+
 struct MatrixPagePlaces {
   std::function<QWidget*()> toolbar;
   std::function<QWidget*()> clipEditor;
   std::function<QWidget*()> sideArea;
   // The scene column: matrix cell on top, scene rows (scrolling with sceneRows()), main output below.
   std::function<QWidget*()> matrixCell;
-  std::function<QWidget*(GridScrollState&)> sceneRows;
+  std::function<SceneRowsView(GridScrollState&)> sceneRows;
   std::function<QWidget*()> mainOutput;
   ReorderableCellBuilder headerCell;
   ReorderableCellBuilder trackPanel;

@@ -12,6 +12,7 @@
 
 #include "generated/commands.pb.h"
 #include "host_api/matrix_commands.h"
+#include "matrix/drag_payloads.h"
 #include "matrix/grid_scroll_state.h"
 #include "matrix/page_layout_rules.h"
 #include "platform/logger.h"
@@ -20,17 +21,11 @@
 namespace vornakit::matrix {
 
 QMimeData* columnEntryMimeData(std::int64_t entry) {
-  auto* data = new QMimeData;
-  data->setData(QString::fromLatin1(kColumnEntryMimeType), QByteArray::number(static_cast<qlonglong>(entry)));
-  return data;
+  return indexDragMime(QString::fromLatin1(kColumnEntryMimeType), entry);
 }
 
 std::optional<std::int64_t> columnEntryFromMimeData(const QMimeData* data) {
-  if (!data || !data->hasFormat(QString::fromLatin1(kColumnEntryMimeType))) return std::nullopt;
-  bool ok = false;
-  const qlonglong entry = data->data(QString::fromLatin1(kColumnEntryMimeType)).toLongLong(&ok);
-  if (!ok || entry < 0) return std::nullopt;
-  return entry;
+  return readIndexDragMime(data, QString::fromLatin1(kColumnEntryMimeType));
 }
 
 ColumnDragHandle::ColumnDragHandle(ui_kit::UiEnvironment& env, std::int64_t columnIndex, QWidget* parent)

@@ -320,15 +320,24 @@ void CellFrame::resizeEvent(QResizeEvent* event) {
   layoutChildren();
 }
 
+void CellFrame::setHovered(bool hovered) {
+  const CellFrameColors before = colors();
+  hovered_ = hovered;
+  const CellFrameColors after = colors();
+  update();
+  if (after.text == before.text && estimateBrightness(after.body) == estimateBrightness(before.body)) return;
+  // Not while the enter or leave is being handed to the children: that would delete them under it.
+  QMetaObject::invokeMethod(
+      this, [this] { rebuild(); }, Qt::QueuedConnection);
+}
+
 void CellFrame::enterEvent(QEnterEvent* event) {
-  hovered_ = true;
-  rebuild();
+  setHovered(true);
   QWidget::enterEvent(event);
 }
 
 void CellFrame::leaveEvent(QEvent* event) {
-  hovered_ = false;
-  rebuild();
+  setHovered(false);
   QWidget::leaveEvent(event);
 }
 

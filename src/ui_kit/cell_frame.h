@@ -113,6 +113,7 @@ class CellFrame : public QWidget {
 
  private:
   void rebuild();
+  void setHovered(bool hovered);
   void layoutChildren();
   void progressChanged();
   void animateProgressBar();

@@ -19,6 +19,8 @@
 #include "matrix/matrix_page.h"
 #include "matrix/page_views.h"
 #include "matrix/reorderable_row.h"
+#include "matrix/scene_cell_model.h"
+#include "matrix/scene_cells.h"
 #include "matrix/slot_grid_view.h"
 #include "matrix/slot_menu.h"
 #include "matrix/small_dialogs.h"
@@ -106,12 +108,19 @@ std::vector<std::string> matrixCommands(const TestHost& host) {
       out.push_back(name + " " + std::to_string(r.columnaddress().columnindex()) + " " + r.settings());
     } else if (name == "TriggerRow") {
       const auto r = call.as<generated::TriggerRowRequest>();
+      EXPECT_EQ(r.rowaddress().matrixid(), 1u);
       out.push_back(name + " " + std::to_string(r.rowaddress().rowindex()) + " " +
                     shortName(generated::TriggerRowAction_Name(r.action()), "TRIGGER_ROW_ACTION_"));
     } else if (name == "TriggerMatrix") {
       const auto r = call.as<generated::TriggerMatrixRequest>();
-      out.push_back(name + " " +
-                    shortName(generated::TriggerMatrixAction_Name(r.action()), "TRIGGER_MATRIX_ACTION_"));
+      EXPECT_EQ(r.matrixid(), 1u);
+      out.push_back(name + " " + shortName(generated::TriggerMatrixAction_Name(r.action()), "TRIGGER_MATRIX_ACTION_"));
+    } else if (name == "DragRow") {
+      const auto r = call.as<generated::DragRowRequest>();
+      EXPECT_EQ(r.matrixid(), 1u);
+      out.push_back(name + " " + std::to_string(r.sourcerowindex()) + ">" +
+                    std::to_string(r.destinationrowindex()) + " " +
+                    shortName(generated::DragRowAction_Name(r.action()), "DRAG_ROW_ACTION_"));
     } else if (name == "DragClip" || name == "ImportFiles" || name == "GetProjectDir") {
       out.push_back(name);
     }
@@ -480,6 +489,44 @@ TEST(MatrixGesturesProcess, DoubleClickingAnAudioClipOpensItsWaveformInTheClipEd
   // Opening the editor sends no command.
   EXPECT_EQ(page.takeCommands(0), std::vector<std::string>{});
   EXPECT_EQ(page.host.callCount("GetClipDetail"), 1u);
+  EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
+}
+
+TEST(SceneColumnProcess, RowAndMatrixCellsSendTheirCommands) {
+  OnMatrixPage page(gestureMatrix());
+  page.startOnGrid();
+  if (::testing::Test::HasFatalFailure()) return;
+  auto* rows = firstChild<matrix::SceneRowList>(&page.replica->frame());
+  auto* matrixCell = firstChild<matrix::MatrixCell>(&page.replica->frame());
+  ASSERT_NE(rows, nullptr);
+  ASSERT_NE(matrixCell, nullptr);
+  ASSERT_EQ(rows->rowCells().size(), 4u);
+  const auto* row1 = rows->rowCells()[1];
+
+  page.click(row1->triggerButton());
+  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"TriggerRow 1 PLAY"});
+
+  // The row menu's ninth entry.
+  page.app->click(page.replica->centreOf(row1->frame()->contentView()), 3);
+  ASSERT_TRUE(page.app->waitForOtherWindow());
+  QStringList keys;
+  for (int i = 0; i < 9; ++i) keys << QStringLiteral("Down");
+  keys << QStringLiteral("Return");
+  page.app->typeKeys(keys);
+  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"TriggerRow 2 INSERT"});
+
+  // A double click panics and nothing else: the held single click is dropped.
+  page.app->doubleClick(page.replica->centreOf(matrixCell->triggerButton()));
+  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"TriggerMatrix PANIC"});
+
+  page.click(rows->addRowButton());
+  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"TriggerRow 4 INSERT"});
+
+  // Row 0 by its grip onto the lower half of row 2: below row 2.
+  const auto* row2 = rows->rowCells()[2];
+  page.app->drag(page.replica->centreOf(rows->rowCells()[0]->grip()),
+                 page.inWindow(row2, QPointF(row2->width() / 2.0, row2->height() * 0.8)));
+  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"DragRow 0>2 REORDER"});
   EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
 }
 

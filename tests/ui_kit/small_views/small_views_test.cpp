@@ -5,6 +5,7 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPointer>
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -226,6 +227,23 @@ TEST(SmallViews, CellMappingLabelOnlyWithShowMappings) {
   shown.resize(200, 30);
   ASSERT_NE(shown.mappingView(), nullptr);
   EXPECT_EQ(shown.mappingView()->width(), static_cast<int>(std::lround(27 * 1.5 * s.globalSizeFactor)));
+}
+
+TEST(SmallViews, CellFrameKeepsItsChildrenWhileAnEnterOrLeaveIsHandedToThem) {
+  TestEnv t;
+  CellFrameConfig config;
+  config.handle = [](Brightness) { return new QLabel(">"); };
+  config.content = [](const QColor&) { return new QLabel("Scene"); };
+  CellFrame frame(*t.env, config);
+  frame.resize(200, 30);
+  // The pointer enters the frame and its child at once: the child must still be there for its own enter.
+  const QPointer<QWidget> content = frame.contentView();
+  hover(&frame);
+  EXPECT_FALSE(content.isNull());
+  testing::unhover(&frame);
+  EXPECT_FALSE(content.isNull());
+  QCoreApplication::processEvents();
+  EXPECT_NE(frame.contentView(), nullptr);
 }
 
 TEST(SmallViews, OutlinedTileWaitsOutTheDoubleClickAndGrowsWhenSelected) {
