@@ -130,27 +130,31 @@ void AppDriver::pressKey(const QString& keyName) {
   xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keyName});
 }
 
+QStringList AppDriver::moveTo(QPoint position) const {
+  // A synced move waits until the pointer moved, forever when it already stands there (the last
+  // test's last click may have left it on the same spot): step beside the target first.
+  const auto move = [&](QPoint at, bool sync) {
+    QStringList args{QStringLiteral("mousemove"), QStringLiteral("--window"), window_};
+    if (sync) args << QStringLiteral("--sync");
+    return args << QString::number(at.x()) << QString::number(at.y());
+  };
+  return move(position + QPoint(1, 1), false) + move(position, true);
+}
+
 void AppDriver::click(QPoint position, int button) {
   if (window_.isEmpty()) throw std::logic_error("click before waitForWindow");
-  xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window_, QStringLiteral("--sync"),
-           QString::number(position.x()), QString::number(position.y()), QStringLiteral("click"),
-           QString::number(button)});
+  xdotool(moveTo(position) + QStringList{QStringLiteral("click"), QString::number(button)});
 }
 
 void AppDriver::doubleClick(QPoint position) {
   if (window_.isEmpty()) throw std::logic_error("doubleClick before waitForWindow");
-  xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window_, QStringLiteral("--sync"),
-           QString::number(position.x()), QString::number(position.y()), QStringLiteral("click"),
-           QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("60"),
-           QStringLiteral("1")});
+  xdotool(moveTo(position) + QStringList{QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                         QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")});
 }
 
 void AppDriver::drag(QPoint from, QPoint to, const QString& heldKey) {
   if (window_.isEmpty()) throw std::logic_error("drag before waitForWindow");
-  const auto moveTo = [&](QPoint at) {
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window_, QStringLiteral("--sync"),
-             QString::number(at.x()), QString::number(at.y())});
-  };
+  const auto moveTo = [&](QPoint at) { xdotool(this->moveTo(at)); };
   if (!heldKey.isEmpty()) xdotool({QStringLiteral("keydown"), heldKey});
   moveTo(from);
   xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});

@@ -68,6 +68,8 @@ class AppDriver {
   QString standardError() const;
 
  private:
+  // xdotool arguments that move the pointer to a point of the window and wait until it got there.
+  QStringList moveTo(QPoint position) const;
   QString xdotool(const QStringList& arguments) const;
   QStringList otherWindows() const;
 
