@@ -13,6 +13,7 @@
 #include "generated/commands.pb.h"
 #include "host_api/matrix_commands.h"
 #include "host_api/matrix_state.h"
+#include "matrix/matrix_actions.h"
 #include "matrix/page_layout_rules.h"
 #include "matrix/page_views.h"
 #include "matrix/slot_grid_view.h"
@@ -21,10 +22,10 @@
 #include "ui_kit/help_attach.h"
 #include "ui_kit/message_panel.h"
 #include "ui_kit/pane_visibility.h"
-#include "ui_kit/scroll_indicator.h"
 #include "ui_kit/position_strip.h"
-#include "ui_kit/text_views.h"
+#include "ui_kit/scroll_indicator.h"
 #include "ui_kit/split_pane_state.h"
+#include "ui_kit/text_views.h"
 #include "ui_kit/themed_surface.h"
 
 namespace vornakit::matrix {
@@ -511,8 +512,8 @@ MatrixPageView::MatrixPageView(ui_kit::UiEnvironment& env, platform::ProviderCon
                                const MatrixPagePlaces& places, GridScrollState& scroll,
                                MatrixPageSplits& splits, QWidget* parent)
     : QWidget(parent), container_(container) {
-  // One focus area: a press anywhere on the page that no control takes gives the page the focus.
-  setFocusPolicy(Qt::ClickFocus);
+  // One focus area with the page's keys.
+  installMatrixPageActions(env, container, this);
   const auto& settings = settingsOf(container);
   QWidget* sceneRows = places.sceneRows ? places.sceneRows(scroll) : nullptr;
   std::function<void(double)> sceneRowHeight;

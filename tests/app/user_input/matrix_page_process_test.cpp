@@ -1,6 +1,7 @@
 // The shipped executable on the matrix page, against the gRPC test host, with real clicks, drags and
 // keys under Xvfb: "Add column" and the templates ask for their columns, and the slot grid's taps,
-// double taps, menu entries and drops, and column drags, send exactly their commands.
+// double taps, menu entries and drops, column drags, and the keys on a selected slot, send exactly
+// their commands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -307,6 +308,32 @@ TEST(MatrixGesturesProcess, DraggingAColumnGripReordersTheColumns) {
   // The last column onto the first one's header cell.
   page.app->drag(page.replica->centreOf(grip), page.replica->centreOf(entries[0]));
   EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"DragColumn 3>0 REORDER"});
+}
+
+TEST(MatrixGesturesProcess, KeysActOnTheSlotSelectedByAClick) {
+  OnMatrixPage page(gestureMatrix());
+  page.startOnGrid();
+  if (::testing::Test::HasFatalFailure()) return;
+  page.app->click(page.contentOf({0, 2}));
+  // The tap selects once the double-click interval is over; what selecting sends is not the keys'.
+  std::this_thread::sleep_for(800ms);
+  page.takeCommands(0);
+  const struct {
+    const char* key;
+    const char* command;
+  } cases[] = {
+      {"a", "TriggerClip 0,2,0 EXPORT_TO_ARRANGEMENT"},
+      {"q", "TriggerClip 0,2,0 QUANTIZE"},
+      {"o", "TriggerClip 0,2,0 TOGGLE_MIDI_OVERDUB"},
+      {"Return", "TriggerSlot 0,2 TRIGGER_ON"},
+      {"Delete", "TriggerSlot 0,2 CLEAR"},
+      {"ctrl+c", "TriggerSlot 0,2 COPY"},
+  };
+  for (const auto& c : cases) {
+    page.app->pressKey(QString::fromLatin1(c.key));
+    EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{c.command}) << c.key;
+  }
+  EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
 }
 
 }  // namespace
