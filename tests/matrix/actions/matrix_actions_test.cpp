@@ -257,7 +257,9 @@ TEST_P(MatrixPageKeys, EachKeyOnEachKindOfSelectionSendsExactlyItsCommands) {
       EXPECT_EQ(takeRenameDialog(), "");
       // A key that should send nothing is checked with the next one that sends (and the target's end),
       // which would receive what it sent.
-      if (!expected.empty()) EXPECT_THAT(takeCommands(expected.size()), ElementsAreArray(expected));
+      if (!expected.empty()) {
+        EXPECT_THAT(takeCommands(expected.size()), ElementsAreArray(expected));
+      }
     }
     EXPECT_THAT(rig.takeCommands(0), IsEmpty()) << target.what;
   }
