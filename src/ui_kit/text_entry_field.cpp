@@ -64,8 +64,11 @@ bool TextEntryField::event(QEvent* event) {
 void TextEntryField::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   if (!leavesOrEnters(*event)) return;
-  inTextEntry_ = true;
-  if (env_.textEntryModeSink) env_.textEntryModeSink(true);
+  // Once per entry: a window that becomes active again gives the field the focus a second time.
+  if (!inTextEntry_) {
+    inTextEntry_ = true;
+    if (env_.textEntryModeSink) env_.textEntryModeSink(true);
+  }
   if (settings_.selectAllOnFocusAndCommitOnLeave) {
     selectAll();
     // A click that gave the focus places the cursor after this: select again once it is through.
@@ -79,8 +82,10 @@ void TextEntryField::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   if (!leavesOrEnters(*event)) return;
   // The host leaves text-entry mode before the commit acts on the text.
-  inTextEntry_ = false;
-  if (env_.textEntryModeSink) env_.textEntryModeSink(false);
+  if (inTextEntry_) {
+    inTextEntry_ = false;
+    if (env_.textEntryModeSink) env_.textEntryModeSink(false);
+  }
   if (settings_.selectAllOnFocusAndCommitOnLeave && settings_.onSubmit) settings_.onSubmit(text());
 }
 

@@ -113,10 +113,13 @@ void renameWithTheKeyboard(EmbeddedTestHost& host, MainFrame* frame) {
   // The tap selects once the double-click interval is over.
   QTest::qWait(QApplication::doubleClickInterval() + 200);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-  ASSERT_TRUE(runEventsUntil([&] { return renameCommands(host).size() == 1; }));
-  const auto dialogs = vornakit::app::testing::openDialogs<vornakit::ui_kit::TextEntryDialog>();
-  ASSERT_EQ(dialogs.size(), 1u);
-  QLineEdit* field = dialogs.front()->field();
+  ASSERT_TRUE(runEventsUntil(
+      [] { return vornakit::app::testing::openDialogs<vornakit::ui_kit::TextEntryDialog>().size() == 1; }));
+  QLineEdit* field =
+      vornakit::app::testing::openDialogs<vornakit::ui_kit::TextEntryDialog>().front()->field();
+  // The dialog's window becomes active after it shows.
+  ASSERT_TRUE(runEventsUntil([&] { return field->hasFocus(); }));
+  EXPECT_EQ(renameCommands(host), std::vector<std::string>{"text entry on"});
   EXPECT_EQ(field->text(), "bass");
   QTest::keyClicks(field, "Fat bass");
   QTest::keyClick(field, Qt::Key_Return);
