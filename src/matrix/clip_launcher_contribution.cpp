@@ -9,6 +9,7 @@
 #include "ui_kit/documentation_link.h"
 #include "ui_kit/help_hover.h"
 #include "ui_kit/icon_text_button.h"
+#include "ui_kit/shortcut_keys.h"
 #include "ui_kit/text_views.h"
 
 namespace vornakit::matrix {
@@ -17,12 +18,6 @@ using ui_kit::HelpItem;
 using ui_kit::HistoryEntry;
 using ui_kit::KeyBinding;
 using ui_kit::TitleBarContribution;
-
-const platform::Provider<std::shared_ptr<ClipLauncherIntents>> clipLauncherIntentsProvider{
-    "clipLauncherIntentsProvider", [](platform::Ref& ref) {
-      ref.keepAlive();
-      return std::make_shared<ClipLauncherIntents>();
-    }};
 
 namespace {
 
@@ -131,34 +126,36 @@ const platform::Provider<TitleBarContribution> clipLauncherContributionProvider{
       }
       c.showToolbarToggle = true;
       using Match = KeyBinding::Match;
-      c.shortcuts = {
-          {Match::key, Qt::Key_Space, true, "space"},
-          {Match::key, Qt::Key_M, false, "toggleClick"},
-          {Match::key, Qt::Key_T, false, "tapTempo"},
-          {Match::key, Qt::Key_F2, false, "F2"},
-          {Match::key, Qt::Key_E, false, "E"},
-          {Match::key, Qt::Key_Q, false, "Q"},
-          {Match::key, Qt::Key_O, false, "O"},
-          {Match::key, Qt::Key_A, false, "A"},
-          {Match::undo, 0, false, "undo"},
-          {Match::redo, 0, false, "redo"},
-      };
-      c.actions["space"] = [containerPtr] {
-        sendMatrixTrigger(*containerPtr, containerPtr->read(host_api::silenceModeProvider)
-                                             ? generated::TRIGGER_MATRIX_ACTION_PLAY_ALL_IGNITED_CLIPS
-                                             : generated::TRIGGER_MATRIX_ACTION_ENTER_SILENCE_MODE);
-      };
-      c.actions["toggleClick"] = [containerPtr] {
-        sendMatrixTrigger(*containerPtr, generated::TRIGGER_MATRIX_ACTION_TOGGLE_CLICK);
-      };
-      c.actions["tapTempo"] = [containerPtr] {
-        sendMatrixTrigger(*containerPtr, generated::TRIGGER_MATRIX_ACTION_TAP_TEMPO);
-      };
-      for (const char* key : {"F2", "E", "Q", "O", "A"}) {
-        c.actions[key] = [containerPtr, k = std::string(key)] {
-          containerPtr->read(clipLauncherIntentsProvider)->run(k);
-        };
+      // The keys of the shared table that the main window handles.
+      for (const auto& [activator, intent] : ui_kit::matrixShortcuts()) {
+        std::function<void()> action;
+        switch (intent) {
+          case ui_kit::ShortcutIntent::startStopPlayback:
+            action = [containerPtr] {
+              sendMatrixTrigger(*containerPtr, containerPtr->read(host_api::silenceModeProvider)
+                                                   ? generated::TRIGGER_MATRIX_ACTION_PLAY_ALL_IGNITED_CLIPS
+                                                   : generated::TRIGGER_MATRIX_ACTION_ENTER_SILENCE_MODE);
+            };
+            break;
+          case ui_kit::ShortcutIntent::toggleClick:
+            action = [containerPtr] {
+              sendMatrixTrigger(*containerPtr, generated::TRIGGER_MATRIX_ACTION_TOGGLE_CLICK);
+            };
+            break;
+          case ui_kit::ShortcutIntent::tapTempo:
+            action = [containerPtr] {
+              sendMatrixTrigger(*containerPtr, generated::TRIGGER_MATRIX_ACTION_TAP_TEMPO);
+            };
+            break;
+          default:
+            continue;
+        }
+        const std::string name = "key" + std::to_string(activator.key);
+        c.shortcuts.push_back({Match::key, activator.key, activator.repeats, name});
+        c.actions[name] = std::move(action);
       }
+      c.shortcuts.push_back({Match::undo, 0, false, "undo"});
+      c.shortcuts.push_back({Match::redo, 0, false, "redo"});
       if (c.undo) c.actions["undo"] = c.undo->action;
       if (c.redo) c.actions["redo"] = c.redo->action;
       return c;

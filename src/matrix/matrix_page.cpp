@@ -16,6 +16,7 @@
 #include "host_api/matrix_state.h"
 #include "matrix/column_header_cell.h"
 #include "matrix/clip_editor.h"
+#include "matrix/matrix_actions.h"
 #include "matrix/page_layout_rules.h"
 #include "matrix/master_output_cell.h"
 #include "matrix/page_views.h"
@@ -27,10 +28,10 @@
 #include "ui_kit/help_attach.h"
 #include "ui_kit/message_panel.h"
 #include "ui_kit/pane_visibility.h"
-#include "ui_kit/scroll_indicator.h"
 #include "ui_kit/position_strip.h"
-#include "ui_kit/text_views.h"
+#include "ui_kit/scroll_indicator.h"
 #include "ui_kit/split_pane_state.h"
+#include "ui_kit/text_views.h"
 #include "ui_kit/themed_surface.h"
 
 namespace vornakit::matrix {
@@ -496,8 +497,8 @@ MatrixPageView::MatrixPageView(ui_kit::UiEnvironment& env, platform::ProviderCon
                                const MatrixPagePlaces& places, GridScrollState& scroll,
                                MatrixPageSplits& splits, QWidget* parent)
     : QWidget(parent), container_(container) {
-  // One focus area: a press anywhere on the page that no control takes gives the page the focus.
-  setFocusPolicy(Qt::ClickFocus);
+  // One focus area with the page's keys.
+  installMatrixPageActions(env, container, this);
   const auto& settings = settingsOf(container);
   SceneRowsView rows = places.sceneRows ? places.sceneRows(scroll) : SceneRowsView{};
   if (!rows.widget) {

@@ -11,6 +11,7 @@
 
 #include "ui_kit/db_curve.h"
 #include "ui_kit/help_attach.h"
+#include "ui_kit/text_entry_field.h"
 #include "ui_kit/ui_environment.h"
 
 namespace vornakit::ui_kit {
@@ -36,9 +37,9 @@ class FocusLossFilter final : public QObject {
 };
 
 // Keeps Enter from travelling on to the field, which would take it for a new entry gesture.
-class FieldLineEdit final : public QLineEdit {
+class FieldLineEdit final : public TextEntryField {
  public:
-  using QLineEdit::QLineEdit;
+  FieldLineEdit(UiEnvironment& env, QWidget* parent) : TextEntryField(env, {}, parent) {}
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -155,7 +156,7 @@ void NumberField::paintField(QPainter& painter, const QRectF& rect, const DragVa
 }
 
 QWidget* NumberField::buildEditor(QWidget* parent, const DragValueViewState& state) {
-  auto* edit = new FieldLineEdit(parent);
+  auto* edit = new FieldLineEdit(env_, parent);
   const auto& theme = env_.currentTheme();
   edit->setFont(env_.font(theme.text.body));
   edit->setAlignment(Qt::AlignCenter);

@@ -21,6 +21,7 @@
 #include "ui_kit/plain_labels.h"
 #include "ui_kit/selection_list.h"
 #include "ui_kit/styling.h"
+#include "ui_kit/text_entry_field.h"
 
 namespace vornakit::ui_kit {
 
@@ -205,16 +206,16 @@ PropertyRow quickActionsRow(UiEnvironment& env, std::vector<QuickAction> actions
   return row;
 }
 
-PropertyRow nameRow(UiEnvironment&, const QString& name, std::function<void(const QString&)> onChanged,
+PropertyRow nameRow(UiEnvironment& env, const QString& name, std::function<void(const QString&)> onChanged,
                     std::optional<HelpItem> helpItem) {
   PropertyRow row;
   row.label = QStringLiteral("Name");
-  row.editor = [name, onChanged] {
-    auto* field = new QLineEdit(name);
-    QObject::connect(field, &QLineEdit::editingFinished, field, [field, onChanged] {
-      if (onChanged) onChanged(field->text());
-    });
-    return field;
+  row.editor = [&env, name, onChanged]() -> QWidget* {
+    TextEntryFieldSettings settings;
+    settings.initialText = name;
+    settings.selectAllOnFocusAndCommitOnLeave = true;
+    settings.onSubmit = onChanged;
+    return new TextEntryField(env, std::move(settings));
   };
   row.placement = RowPlacement::sameOrNextLine;
   row.helpItem = std::move(helpItem);

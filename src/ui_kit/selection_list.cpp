@@ -46,7 +46,7 @@ SelectionListView::SelectionListView(UiEnvironment& env, SelectionListSpec spec,
   searchLine->setSpacing(0);
   searchLine->addWidget(iconLabel(env_, Icon::search, 24, this));
   searchLine->addSpacing(10);
-  search_ = new QLineEdit(this);
+  search_ = new TextEntryField(env_, {}, this);
   search_->installEventFilter(this);
   searchLine->addWidget(search_, 1);
   for (QWidget* extra : spec_.extraSearchLineViews) {
@@ -357,7 +357,7 @@ std::vector<std::optional<QString>> indexKeys(std::size_t count) {
 DropDownSelectionField::DropDownSelectionField(UiEnvironment& env, std::vector<Entry> entries,
                                                std::function<void(std::optional<int>)> onSelected,
                                                QWidget* parent)
-    : QLineEdit(parent),
+    : TextEntryField(env, {}, parent),
       env_(env),
       entries_(std::move(entries)),
       onSelected_(std::move(onSelected)),

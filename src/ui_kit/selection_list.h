@@ -22,6 +22,7 @@
 
 #include "platform/subscription.h"
 #include "ui_kit/selection_list_logic.h"
+#include "ui_kit/text_entry_field.h"
 #include "ui_kit/ui_environment.h"
 
 class QLabel;
@@ -170,7 +171,7 @@ class SelectionListEntry : public QWidget {
 
 // A text field with a menu of entries: typing filters the menu, arrows move the highlight, Enter takes the
 // highlighted entry (its label into the field, cursor at the end) or none while the menu is open.
-class DropDownSelectionField : public QLineEdit {
+class DropDownSelectionField : public TextEntryField {
  public:
   struct Entry {
     QString label;

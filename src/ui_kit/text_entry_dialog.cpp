@@ -1,10 +1,10 @@
 #include "ui_kit/text_entry_dialog.h"
 
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "ui_kit/icon_text_button.h"
 #include "ui_kit/plain_labels.h"
+#include "ui_kit/text_entry_field.h"
 #include "ui_kit/ui_environment.h"
 
 namespace vornakit::ui_kit {
@@ -15,16 +15,19 @@ TextEntryDialog::TextEntryDialog(UiEnvironment& env, const QString& title, const
   setWindowTitle(title);
   auto* column = new QVBoxLayout(this);
   column->addWidget(makeStyledLabel(env, title, env.currentTheme().text.title, std::nullopt, this));
-  field_ = new QLineEdit(text, this);
+  TextEntryFieldSettings settings;
+  settings.initialText = text;
+  settings.selectInitialText = true;
+  settings.onSubmit = [this](const QString& entered) {
+    entered_ = entered;
+    accept();
+  };
+  field_ = new TextEntryField(env, std::move(settings), this);
   field_->setFixedWidth(300);
   column->addWidget(field_);
   cancel_ = makeDialogButton(
       env, QStringLiteral("Cancel"), [this] { reject(); }, this);
   column->addWidget(cancel_, 0, Qt::AlignRight);
-  connect(field_, &QLineEdit::returnPressed, this, [this] {
-    entered_ = field_->text();
-    accept();
-  });
   field_->setFocus();
 }
 

@@ -5,9 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "ui_kit/text_entry_field.h"
 #include "ui_kit/themed_dialog.h"
-
-class QLineEdit;
 
 namespace vornakit::ui_kit {
 
@@ -21,14 +20,14 @@ class TextEntryDialog : public ThemedDialog {
   TextEntryDialog(UiEnvironment& env, const QString& title, const QString& text, QWidget* parent = nullptr);
   // The entered text, none while open or after Cancel / dismissing.
   const std::optional<QString>& enteredText() const { return entered_; }
-  QLineEdit* field() const { return field_; }
+  TextEntryField* field() const { return field_; }
   IconTextButton* cancelButton() const { return cancel_; }
   // Opens it modeless-asynchronously; `done` gets the text or none.
   static TextEntryDialog* open(UiEnvironment& env, const QString& title, const QString& text, QWidget* parent,
                                std::function<void(std::optional<QString>)> done);
 
  private:
-  QLineEdit* field_;
+  TextEntryField* field_;
   IconTextButton* cancel_;
   std::optional<QString> entered_;
 };

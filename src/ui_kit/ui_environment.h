@@ -194,6 +194,8 @@ class UiEnvironment {
   platform::ObservableValue<bool> expandedChoicesEnabled{false};
   // Where the "doesn't exist yet" badges ask users to write (the documentation's contact).
   QString feedbackContact = QStringLiteral("info@example.org");
+  // Told when a text field gains (true) or loses (false) the focus; the shell passes it on to the host.
+  std::function<void(bool)> textEntryModeSink;
 
   void publishHoveredHelp(const std::optional<HelpItem>& item, bool hovered);
 

@@ -2,15 +2,11 @@
 
 #include "app/pages/clip_launcher_gate.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "app/dialogs/about_dialog.h"
@@ -25,11 +21,13 @@
 #include "app/theme/app_theme.h"
 #include "app/window/window_state.h"
 #include "host_api/connection_providers.h"
+#include "host_api/matrix_commands.h"
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
 #include "matrix/matrix_page.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/info_panel.h"
+#include "ui_kit/shortcut_keys.h"
 #include "ui_kit/split_pane_state.h"
 #include "ui_kit/styling.h"
 #include "ui_kit/styling_views.h"
@@ -38,14 +36,6 @@
 namespace vornakit::app {
 
 namespace {
-
-bool isTextEntry(const QWidget* widget) {
-  if (!widget) return false;
-  if (auto* line = qobject_cast<const QLineEdit*>(widget)) return !line->isReadOnly();
-  if (auto* text = qobject_cast<const QTextEdit*>(widget)) return !text->isReadOnly();
-  if (auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) return !plain->isReadOnly();
-  return qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
-}
 
 QWidget* settingsPlaceholder() {
   auto* label = new QLabel(QStringLiteral("Settings"));
@@ -111,9 +101,14 @@ MainFrame::MainFrame(ui_kit::UiEnvironment& env, platform::ProviderContainer& co
   watches_.push_back(env.watchLook([this] { applySettings(); }));
   applySettings();
   qApp->installEventFilter(this);
+  // Text fields tell the current matrix's host while they take text (nothing goes over gRPC).
+  env.textEntryModeSink = [&container](bool isInTextEntryMode) {
+    host_api::setAppIsInTextEntryMode(host_api::matrixCommandContext(container), isInTextEntryMode);
+  };
 }
 
 MainFrame::~MainFrame() {
+  env_.textEntryModeSink = nullptr;
   qApp->removeEventFilter(this);
 }
 
@@ -158,7 +153,7 @@ bool MainFrame::handleKey(int key, Qt::KeyboardModifiers modifiers, bool autoRep
     openHoveredHelp(env_);
     return true;
   }
-  if (isTextEntry(QApplication::focusWidget())) return false;
+  if (ui_kit::isTextEntry(QApplication::focusWidget())) return false;
 
   // The page's bindings come first: they replace the frame's for the same key.
   const ui_kit::TitleBarContribution& page = titleBar_->contribution();

@@ -1,9 +1,11 @@
 // The app embedded in a host process through its library entry point, on the matrix page: a click on
-// a slot's trigger button and a slot menu entry reach the in-process host as exactly their commands.
+// a slot's trigger button, a slot menu entry and a rename from the keyboard reach the in-process host
+// as exactly their commands.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -16,6 +18,7 @@
 #include "model/json_io.h"
 #include "support/embedded_test_host.h"
 #include "support/widget_test_support.h"
+#include "ui_kit/text_entry_dialog.h"
 
 namespace {
 
@@ -81,10 +84,60 @@ void clickThroughTheGrid(EmbeddedTestHost& host, MainFrame* frame) {
             (std::vector<std::string>{"0,0 TRIGGER_SLOT_ACTION_PLAY", "1,1 TRIGGER_SLOT_ACTION_CLEAR"}));
 }
 
-TEST(MatrixGesturesEmbedded, ATriggerClickAndAMenuEntryReachTheHostOnce) {
+// The text-entry and rename commands that reached the host, in order.
+std::vector<std::string> renameCommands(const EmbeddedTestHost& host) {
+  std::vector<std::string> out;
+  for (const auto& request : host.requests()) {
+    const auto& command = request.commandrequest();
+    if (command.has_setappisintextentrymode()) {
+      EXPECT_EQ(command.setappisintextentrymode().matrixid(), kInstance);
+      out.push_back(command.setappisintextentrymode().isintextentrymode() ? "text entry on"
+                                                                          : "text entry off");
+    } else if (command.has_setclipname()) {
+      out.push_back("SetClipName " + command.setclipname().name());
+    }
+  }
+  return out;
+}
+
+// F2 on a selected slot renames its clip through the dialog, whose field tells the host that the app
+// takes text until it leaves, before the name is sent.
+void renameWithTheKeyboard(EmbeddedTestHost& host, MainFrame* frame) {
+  auto* grid = firstChild<SlotGridView>(frame);
+  ASSERT_NE(grid, nullptr);
+  frame->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame->window()));
+  const QRectF cell = grid->cellRect({0, 0});
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                    QPointF(cell.right() - cell.width() / 3, cell.center().y()).toPoint());
+  // The tap selects once the double-click interval is over.
+  QTest::qWait(QApplication::doubleClickInterval() + 200);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+  ASSERT_TRUE(runEventsUntil(
+      [] { return vornakit::app::testing::openDialogs<vornakit::ui_kit::TextEntryDialog>().size() == 1; }));
+  QLineEdit* field =
+      vornakit::app::testing::openDialogs<vornakit::ui_kit::TextEntryDialog>().front()->field();
+  // The dialog's window becomes active after it shows.
+  ASSERT_TRUE(runEventsUntil([&] { return field->hasFocus(); }));
+  EXPECT_EQ(renameCommands(host), std::vector<std::string>{"text entry on"});
+  EXPECT_EQ(field->text(), "bass");
+  QTest::keyClicks(field, "Fat bass");
+  QTest::keyClick(field, Qt::Key_Return);
+  ASSERT_TRUE(runEventsUntil([&] { return renameCommands(host).size() >= 3; }));
+  QTest::qWait(200);
+  EXPECT_EQ(renameCommands(host),
+            (std::vector<std::string>{"text entry on", "text entry off", "SetClipName Fat bass"}));
+}
+
+TEST(MatrixGesturesEmbedded, ATriggerClickAMenuEntryAndARenameKeyReachTheHostOnce) {
   EmbeddedTestHost host;
   answerAsAHost(host, vornakit::model::toJsonText(vornakit::app::testing::gestureMatrix()));
-  EXPECT_EQ(runEmbeddedApp(host, kInstance, [&](MainFrame& frame) { clickThroughTheGrid(host, &frame); }), 0);
+  EXPECT_EQ(runEmbeddedApp(host, kInstance,
+                           [&](MainFrame& frame) {
+                             clickThroughTheGrid(host, &frame);
+                             if (!::testing::Test::HasFatalFailure()) renameWithTheKeyboard(host, &frame);
+                           }),
+            0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The shipped executable on the matrix page, against the gRPC test host, with real clicks, drags and
 // keys under Xvfb: "Add column" and the templates ask for their columns, and the slot grid's taps,
-// double taps, menu entries and drops, and column drags, send exactly their commands.
+// double taps, menu entries and drops, column drags, and the keys on a selected slot, send exactly
+// their commands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -527,6 +528,31 @@ TEST(SceneColumnProcess, RowAndMatrixCellsSendTheirCommands) {
   page.app->drag(page.replica->centreOf(rows->rowCells()[0]->grip()),
                  page.inWindow(row2, QPointF(row2->width() / 2.0, row2->height() * 0.8)));
   EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"DragRow 0>2 REORDER"});
+  EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
+}
+
+TEST(MatrixGesturesProcess, KeysActOnTheSlotSelectedByAClick) {
+  OnMatrixPage page(gestureMatrix());
+  page.startOnGrid();
+  if (::testing::Test::HasFatalFailure()) return;
+  page.app->click(page.contentOf({0, 2}));
+  // The tap selects once the double-click interval is over, and the host is told.
+  EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{"TriggerSlot 0,2 ACTIVATE"});
+  const struct {
+    const char* key;
+    const char* command;
+  } cases[] = {
+      {"a", "TriggerClip 0,2,0 EXPORT_TO_ARRANGEMENT"},
+      {"q", "TriggerClip 0,2,0 QUANTIZE"},
+      {"o", "TriggerClip 0,2,0 TOGGLE_MIDI_OVERDUB"},
+      {"Return", "TriggerSlot 0,2 TRIGGER_ON"},
+      {"Delete", "TriggerSlot 0,2 CLEAR"},
+      {"ctrl+c", "TriggerSlot 0,2 COPY"},
+  };
+  for (const auto& c : cases) {
+    page.app->pressKey(QString::fromLatin1(c.key));
+    EXPECT_EQ(page.takeCommands(1), std::vector<std::string>{c.command}) << c.key;
+  }
   EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
 }
 
