@@ -58,10 +58,11 @@ class HostValueField : public ui_kit::NumberField {
   ui_kit::StateWatcher watcher_{[this] { refresh(); }};
 };
 
-// The volume controls work on fader positions (silence ... +12 dB); `withUnit` is the one display
-// difference between the click's and the tap's control.
+// The volume controls work on fader positions (silence ... +12 dB) and report while dragging, as the
+// master fader does, so that the click is heard changing; `withUnit` is the one display difference
+// between the click's and the tap's control.
 ui_kit::NumberFieldConfig volumeConfig(double db, bool withUnit, std::function<void(double)> onChanged) {
-  auto config = ui_kit::dbNumberFieldConfig(db, std::move(onChanged), false);
+  auto config = ui_kit::dbNumberFieldConfig(db, std::move(onChanged), true);
   config.format = [withUnit](double position) {
     return QString::fromStdString(ui_kit::formatDb(ui_kit::faderPositionToDb(position), withUnit));
   };
