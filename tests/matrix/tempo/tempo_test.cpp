@@ -161,8 +161,12 @@ TEST_P(TempoSettings, OpensOnceWithTheSectionRowsAndTheClickSoundBox) {
   }
   EXPECT_EQ(childrenOf<ui_kit::ClickSoundHelpBox>(dialog()).size(), 1u);
   saveScreenshot(dialog(), QStringLiteral("tempo_settings_dialog_dark"));
-  env->theme.set(ui_kit::buildSeedTheme(QColor(0x60, 0x7D, 0x8B), ui_kit::Brightness::light));
+  dialog()->close();
   settle();
+  env->theme.set(ui_kit::buildSeedTheme(QColor(0x60, 0x7D, 0x8B), ui_kit::Brightness::light));
+  openTempoSettingsDialog(*env, rig.container(), &page);
+  settle();
+  ASSERT_NE(dialog(), nullptr);
   saveScreenshot(dialog(), QStringLiteral("tempo_settings_dialog_light"));
 }
 
