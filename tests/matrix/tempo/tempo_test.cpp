@@ -254,6 +254,12 @@ TEST_P(Metronome, TapsAtThePressInEitherModeAndNotOnOtherButtons) {
     sendMouse(metronome.get(), QEvent::MouseButtonRelease);
     EXPECT_THAT(rig.takeCommands(0), IsEmpty());
   }
+  // A press through the window lands on the beat counter in the middle and still taps.
+  const QPoint middle = metronome->rect().center();
+  ASSERT_NE(metronome->childAt(middle), nullptr);
+  QTest::mousePress(metronome.get(), Qt::LeftButton, {}, middle);
+  EXPECT_THAT(rig.takeCommands(1), ElementsAre(tap));
+  QTest::mouseRelease(metronome.get(), Qt::LeftButton, {}, middle);
   // Each press of a real double click is a tap.
   sendMouse(metronome.get(), QEvent::MouseButtonDblClick);
   EXPECT_THAT(rig.takeCommands(1), ElementsAre(tap));
