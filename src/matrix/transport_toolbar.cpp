@@ -267,7 +267,17 @@ TransportToolbar::TransportToolbar(ui_kit::UiEnvironment& env, platform::Provide
                  host_api::recordingSlotsProvider, host_api::scheduledRecordingSlotsProvider,
                  ui_kit::settingsStateProvider);
   stillWatch_ = env_.stillDisplay.listen([this](bool) { followPulse(); });
+  lookWatch_ = env_.watchLook([this] { applyLook(); });
+  applyLook();
   refresh();
+}
+
+void TransportToolbar::applyLook() {
+  // Titles, texts and stand-ins take the theme's text colour through the palette.
+  QPalette palette = this->palette();
+  const QColor text = env_.currentTheme().colors.onSurface;
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, text);
+  setPalette(palette);
 }
 
 TransportToolbar::~TransportToolbar() = default;

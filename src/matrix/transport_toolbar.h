@@ -138,6 +138,7 @@ class TransportToolbar : public QWidget {
   void build();
   void refresh();
   void applyWidthStep(int width);
+  void applyLook();
   void followPulse();
   void openRecordMenu();
   void toggleShowMappings();
@@ -169,6 +170,7 @@ class TransportToolbar : public QWidget {
   std::optional<QString> shownBadge_;
   platform::Subscription pulse_;
   platform::Subscription stillWatch_;
+  platform::Subscription lookWatch_;
   ui_kit::StateWatcher watcher_{[this] { refresh(); }};
 };
 
