@@ -76,8 +76,11 @@ void ToolbarIconButton::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ToolbarIconButton::mouseDoubleClickEvent(QMouseEvent* event) {
-  // The second press of a double click: a press-acting button takes it as one more press.
-  if (event->button() == Qt::LeftButton && config_.enabled && config_.onPressed) config_.onPressed();
+  // The second press of a double click is one more press: a press-acting button acts now, any other on
+  // the release that follows, so each click of a double click acts once.
+  if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
+  event->accept();
+  if (config_.actsOnPress && config_.enabled && config_.onPressed) config_.onPressed();
 }
 
 }  // namespace vornakit::ui_kit

@@ -14,7 +14,7 @@ namespace vornakit::ui_kit {
 class UiEnvironment;
 
 // An icon button with a second icon for the selected state. A primary click runs `onPressed`; a secondary
-// click runs `onSecondary`; with `enabled` a double click runs `onPressed` as well. A button whose timing
+// click runs `onSecondary`; each click of a double click runs `onPressed` once. A button whose timing
 // matters acts on the press itself. A disabled button runs nothing.
 class ToolbarIconButton : public TappableWidget {
  public:

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTest>
 
@@ -192,6 +193,22 @@ TEST_P(TransportToolbarCommands, EachButtonSendsItsCommandAndThePressActingOnesB
     QTest::mouseRelease(c.button, Qt::LeftButton, Qt::NoModifier, centre(c.button));
     EXPECT_EQ(rig.takeCommands(c.actsOnPress ? 0 : c.sent.size()),
               c.actsOnPress ? std::vector<std::string>{} : c.sent);
+  }
+}
+
+TEST_P(TransportToolbarCommands, EachClickOfADoubleClickActsOnce) {
+  for (auto* button : {toolbar->metronomeButton(), toolbar->tapTempoButton()}) {
+    pumpFor(std::chrono::milliseconds(QApplication::doubleClickInterval() + 50));
+    // Press, release, double click, release, as the platform delivers it.
+    const QPoint at = centre(button);
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, button->mapToGlobal(at), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &doubleClick);
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, at);
+    const auto action = button == toolbar->metronomeButton() ? "TOGGLE_CLICK" : "TAP_TEMPO";
+    EXPECT_EQ(rig.takeCommands(2), (std::vector<std::string>{matrixAction(action), matrixAction(action)}));
   }
 }
 
@@ -380,6 +397,18 @@ TEST_P(TransportToolbarCommands, LimitRecordingLengthFlipsTheLengthModeOnly) {
     toolbar->recordMenu()->close();
     settle();
   }
+}
+
+TEST_P(TransportToolbarCommands, TheStartTimingGoesOutWithTheRestOfTheMatrixSettingsUnchanged) {
+  auto& container = rig.container();
+  auto settings = container.read(host_api::matrixSettingsProvider);
+  settings.preRollBars = 4;
+  settings.clipRecordSettings.lengthMode = model::RecordLengthMode::customLength;
+  container.set(host_api::matrixSettingsProvider, settings);
+  const model::ClipPlayStartTiming timing{model::ClipPlayStartTiming::Quantized{{2, 1}}};
+  sendMatrixStartTiming(container, timing);
+  settings.clipPlaySettings.startTiming = timing;
+  EXPECT_THAT(rig.takeCommands(1), ElementsAre(matrixSettingsCommand(settings)));
 }
 
 TEST_P(TransportToolbarCommands, TheMetronomeOpensTempoSettingsOnASecondaryClickAndSendsNothing) {
