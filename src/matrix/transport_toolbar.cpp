@@ -641,8 +641,16 @@ void TransportToolbar::openRecordMenu() {
   auto* entry = menu->addAction(QStringLiteral("Limit recording length"));
   entry->setCheckable(true);
   entry->setChecked(limited);
-  entry->setToolTip(
-      QStringLiteral("If enabled, recording a clip will automatically stop after a certain amount of time."));
+  const auto help =
+      HelpItem::of(QStringLiteral("rondelay"), QStringLiteral("toolbar/smart-record/limit-recording-length"))
+          .titled(QStringLiteral("Limit recording length"))
+          .described(QStringLiteral(
+              "If enabled, recording a clip will automatically stop after a certain amount of time."));
+  entry->setToolTip(*help.description);
+  menu->setToolTipsVisible(true);
+  auto& env = env_;
+  QObject::connect(entry, &QAction::hovered, menu, [&env, help] { env.publishHoveredHelp(help, true); });
+  QObject::connect(menu, &QMenu::aboutToHide, menu, [&env, help] { env.publishHoveredHelp(help, false); });
   auto& container = container_;
   QObject::connect(entry, &QAction::triggered, menu, [&container, limited] {
     platform::runGuarded([&] {

@@ -388,6 +388,9 @@ TEST_P(TransportToolbarCommands, LimitRecordingLengthFlipsTheLengthModeOnly) {
     EXPECT_EQ(entries[0]->text(), "Limit recording length");
     EXPECT_TRUE(entries[0]->isCheckable());
     EXPECT_EQ(entries[0]->isChecked(), mode == model::RecordLengthMode::customLength);
+    entries[0]->hover();
+    ASSERT_TRUE(env->hoveredHelp.value() && env->hoveredHelp.value()->item);
+    EXPECT_EQ(env->hoveredHelp.value()->item->key->path, "toolbar/smart-record/limit-recording-length");
     entries[0]->trigger();
     auto expected = settings;
     expected.clipRecordSettings.lengthMode = mode == model::RecordLengthMode::openEnd
