@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -27,6 +28,17 @@ std::unique_ptr<pb::Message> newRequest(const std::string& method) {
       pb::DescriptorPool::generated_pool()->FindMessageTypeByName("generated." + method + "Request");
   if (!type) return nullptr;
   return std::unique_ptr<pb::Message>(pb::MessageFactory::generated_factory()->GetPrototype(type)->New());
+}
+
+// Runs the loop until `done` (at most some seconds): a command sent on a reply of the host goes out
+// from the loop.
+void pumpUntil(const std::function<bool()>& done) {
+  QElapsedTimer wait;
+  wait.start();
+  while (!done() && wait.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 }  // namespace
@@ -67,7 +79,7 @@ std::vector<std::string> CommandHostRig::takeCommands(std::size_t count) {
   std::vector<std::string> out;
   if (transport_ == Transport::grpc) {
     auto& host = *hosts_->grpc;
-    host.waitForCalls(count);
+    pumpUntil([&] { return host.callCount() >= count; });
     // Anything sent beyond the expected count arrives in the meantime.
     QElapsedTimer grace;
     grace.start();
@@ -87,13 +99,7 @@ std::vector<std::string> CommandHostRig::takeCommands(std::size_t count) {
     host.clearCalls();
   } else {
     auto& host = *hosts_->embedded;
-    // Commands arrive as they are sent; what follows a reply of the host takes a turn of the loop.
-    QElapsedTimer wait;
-    wait.start();
-    while (host.requestCount() < count && wait.elapsed() < 5000) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    pumpUntil([&] { return host.requestCount() >= count; });
     for (const auto& request : host.requests()) {
       // A command or a query envelope: exactly one member, the request.
       const pb::Message& envelope = request.has_queryrequest()
