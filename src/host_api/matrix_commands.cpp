@@ -133,6 +133,18 @@ void insertColumnsInOrder(const HostCommandContext& context, const std::vector<C
   context.sendInOrder(std::move(requests));
 }
 
+void setMatrixTempo(const HostCommandContext& context, double bpm) {
+  context.send(setMatrixTempoRequest(context.matrixId, bpm));
+}
+
+void setMatrixPlayRate(const HostCommandContext& context, double playRate) {
+  context.send(setMatrixPlayRateRequest(context.matrixId, playRate));
+}
+
+void setMatrixSettings(const HostCommandContext& context, const model::MatrixSettings& settings) {
+  context.send(setMatrixSettingsRequest(context.matrixId, model::toJsonText(settings)));
+}
+
 generated::FullTrackAddress fullTrackAddress(const HostCommandContext& context, const std::string& trackId) {
   return host_api::fullTrackAddress(context.matrixId, trackId);
 }

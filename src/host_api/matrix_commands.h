@@ -92,6 +92,10 @@ void triggerSequence(const HostCommandContext& context, const std::string& seque
 // SetSequenceInfo with the info as JSON text: exactly `name` (null when none) and `created_at`.
 void setSequenceInfo(const HostCommandContext& context, const std::string& sequenceId,
                      const model::MatrixSequenceInfo& info);
+void setMatrixTempo(const HostCommandContext& context, double bpm);
+void setMatrixPlayRate(const HostCommandContext& context, double playRate);
+// SetMatrixSettings with the whole settings as JSON text.
+void setMatrixSettings(const HostCommandContext& context, const model::MatrixSettings& settings);
 // The address of a track of the context's matrix.
 generated::FullTrackAddress fullTrackAddress(const HostCommandContext& context, const std::string& trackId);
 // TRIGGER_MATRIX_ACTION_UNDO.

@@ -24,6 +24,7 @@
 #include "matrix/scene_cells.h"
 #include "matrix/slot_grid_view.h"
 #include "matrix/slot_menu.h"
+#include "matrix/transport_toolbar.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/help_attach.h"
 #include "ui_kit/message_panel.h"
@@ -567,7 +568,8 @@ ContentColumnView::ContentColumnView(ui_kit::UiEnvironment& env, platform::Provi
       scroll_(std::make_unique<GridScrollState>(env.clock())) {
   setMinimumSize(0, 0);
   strip_ = new ui_kit::PlaybackPositionStrip(env, 0);
-  toolbar_ = placeOrStandIn(env, places_.toolbar, "Transport toolbar");
+  toolbar_ = places_.toolbar ? placeOrStandIn(env, places_.toolbar, "Transport toolbar")
+                             : new TransportToolbar(env, container);
   toolbar_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   page_ = new MatrixPageView(env, container, places_, *scroll_, splits_);
   editorSplit_ = new ui_kit::SplitView(splits_.clipEditor->controller, Qt::Vertical,

@@ -209,12 +209,15 @@ const std::vector<ArrangementWritingOption>& arrangementWritingOptions() {
   return options;
 }
 
-void writeSequenceToArrangement(const SmallDialogContext& context) {
+void writeSequenceToArrangement(const SmallDialogContext& context, OptionChooser choose) {
   auto& container = context.container;
   auto& env = context.env;
   const QPointer<QWidget> view = context.view;
+  if (!view) return;
+  if (!choose) choose = chooseOption;
+  // Bound to the view: a reply that comes after it went writes nothing.
   host_api::arrangementIsCleanQuery(container).whenComplete(
-      container.context(), [&container, &env, view](const platform::AsyncValue<bool>& clean) {
+      view, [&container, &env, view, choose](const platform::AsyncValue<bool>& clean) {
         if (clean.hasError()) return platform::reportError(clean.error());
         if (!clean.hasValue()) return;
         if (clean.value()) {
@@ -227,7 +230,7 @@ void writeSequenceToArrangement(const SmallDialogContext& context) {
         std::vector<ui_kit::DialogChoice> choices;
         for (const auto& option : arrangementWritingOptions())
           choices.push_back({option.value, option.label, option.help});
-        whenAnswered(chooseOption(env, view, QString::fromUtf8(kArrangementNotCleanMessage),
+        whenAnswered(choose(env, view, QString::fromUtf8(kArrangementNotCleanMessage),
                                   std::move(choices), QString::fromUtf8(kArrangementNotCleanTitle)),
                      container, [&container](const QString& value) {
                        for (const auto& option : arrangementWritingOptions()) {

@@ -108,7 +108,14 @@ struct ArrangementWritingOption {
 // "Replace", "Merge at cursor", "Append".
 const std::vector<ArrangementWritingOption>& arrangementWritingOptions();
 
-// Writes at the start when the arrangement is clean; otherwise asks how to treat the existing items.
-void writeSequenceToArrangement(const SmallDialogContext& context);
+// How a flow asks the user to choose: chooseOption, or what a test puts in its place.
+using OptionChooser = std::function<platform::Future<std::optional<QString>>(
+    ui_kit::UiEnvironment& env, QWidget* view, const QString& message, std::vector<ui_kit::DialogChoice> options,
+    const QString& title)>;
+
+// Writes at the start when the arrangement is clean; otherwise asks how to treat the existing items,
+// while the view is still shown. The answer of the query is dropped once the view is gone. Without a
+// chooser, chooseOption asks.
+void writeSequenceToArrangement(const SmallDialogContext& context, OptionChooser choose = {});
 
 }  // namespace vornakit::matrix

@@ -45,6 +45,8 @@ constexpr std::array<IconEntry, kIconCount> kIcons{{
     {Icon::instanceList, 0xE896, "list"},
     {Icon::lightMode, 0xE518, "light_mode"},
     {Icon::menu, 0xE5D2, "menu"},
+    {Icon::metronomeOff, 0xE426, "timer_off"},
+    {Icon::metronomeOn, 0xE01B, "av_timer"},
     {Icon::midiPort, 0xE8C3, "settings_input_svideo"},
     {Icon::midiTriggers, 0xE521, "piano"},
     {Icon::moreVertical, 0xE5D4, "more_vert"},

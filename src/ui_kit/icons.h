@@ -39,6 +39,8 @@ enum class Icon {
   instanceList,  // pick another instance
   lightMode,
   menu,
+  metronomeOff,  // the click is off
+  metronomeOn,
   midiPort,  // a round DIN socket
   midiTriggers,
   moreVertical,

@@ -25,6 +25,7 @@
 #include "matrix/slot_grid_view.h"
 #include "matrix/slot_menu.h"
 #include "matrix/small_dialogs.h"
+#include "matrix/transport_toolbar.h"
 #include "model/json_io.h"
 #include "model/matrix.h"
 #include "model/peak_file_writer.h"
@@ -34,6 +35,7 @@
 #include "support/widget_test_support.h"
 #include "ui_kit/fading_label.h"
 #include "ui_kit/icon_text_button.h"
+#include "ui_kit/toolbar_icon_button.h"
 #include "ui_kit/ui_environment.h"
 
 #include <QCheckBox>
@@ -215,6 +217,39 @@ TEST(MatrixPageProcess, AddColumnAsksForAColumnAtTheEnd) {
   EXPECT_EQ(sent.columnaddress().matrixid(), 1u);
   EXPECT_EQ(sent.columnaddress().columnindex(), 5u);
   EXPECT_EQ(sent.action(), generated::TRIGGER_COLUMN_ACTION_INSERT);
+  EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
+}
+
+// The toolbar's tap tempo, start/stop and smart record, and the visual metronome, as clicks.
+TEST(MatrixPageProcess, TheToolbarButtonsSendTheirMatrixActions) {
+  OnMatrixPage page(2);
+  matrix::TransportToolbar* toolbar = nullptr;
+  page.start([&](matrix::MatrixBodyView&) {
+    toolbar = firstChild<matrix::TransportToolbar>(&page.replica->frame());
+    return toolbar && toolbar->isVisible() && toolbar->tapTempoButton()->width() > 0;
+  });
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(toolbar->widthStep().showsMetronome) << toolbar->width();
+  auto* metronome = toolbar->findChild<QWidget*>(QStringLiteral("visualMetronome"));
+  ASSERT_NE(metronome, nullptr);
+  page.host.clearCalls();
+  // Until the host tells otherwise the clip launcher is silent: start/stop starts the ignited clips.
+  for (const QWidget* control : std::vector<const QWidget*>{
+           toolbar->tapTempoButton(), toolbar->startStopButton(), toolbar->smartRecordButton(), metronome}) {
+    page.click(control);
+    std::this_thread::sleep_for(100ms);
+  }
+  ASSERT_TRUE(page.host.waitForCalls("TriggerMatrix", 4, test::kAppWait))
+      << page.app->standardError().toStdString();
+  std::this_thread::sleep_for(300ms);
+  std::vector<std::string> sent;
+  for (const auto& call : page.host.calls("TriggerMatrix")) {
+    const auto r = call.as<generated::TriggerMatrixRequest>();
+    EXPECT_EQ(r.matrixid(), 1u);
+    sent.push_back(shortName(generated::TriggerMatrixAction_Name(r.action()), "TRIGGER_MATRIX_ACTION_"));
+  }
+  EXPECT_EQ(sent, (std::vector<std::string>{"TAP_TEMPO", "PLAY_ALL_IGNITED_CLIPS", "TRIGGER_SMART_RECORD",
+                                            "TAP_TEMPO"}));
   EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
 }
 

@@ -101,6 +101,24 @@ TEST_F(EmbeddedMatrixCommands, EachSenderAddressesItsTargetInTheCurrentMatrix) {
   auto trigger = sentCommand().triggermatrix();
   EXPECT_EQ(trigger.matrixid(), 9u);
   EXPECT_EQ(trigger.action(), generated::TRIGGER_MATRIX_ACTION_CREATE_MATRIX);
+
+  setMatrixTempo(context, 97.5);
+  auto tempo = sentCommand().setmatrixtempo();
+  EXPECT_EQ(tempo.matrixid(), 9u);
+  EXPECT_EQ(tempo.bpm(), 97.5);
+
+  setMatrixPlayRate(context, 0.75);
+  auto playRate = sentCommand().setmatrixplayrate();
+  EXPECT_EQ(playRate.matrixid(), 9u);
+  EXPECT_EQ(playRate.playrate(), 0.75);
+
+  model::MatrixSettings matrixSettings;
+  matrixSettings.preRollBars = 3;
+  matrixSettings.clipRecordSettings.lengthMode = model::RecordLengthMode::customLength;
+  setMatrixSettings(context, matrixSettings);
+  auto matrix = sentCommand().setmatrixsettings();
+  EXPECT_EQ(matrix.matrixid(), 9u);
+  EXPECT_EQ(model::readJsonText<model::MatrixSettings>(matrix.settings()), matrixSettings);
 }
 
 TEST_F(EmbeddedMatrixCommands, AnIndexOutsideTheWireRangeIsRefusedAndNothingIsSent) {

@@ -7,10 +7,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
 #include "generated/envelope.pb.h"
+#include "generated/queries.pb.h"
 #include "host_api/connection_providers.h"
 #include "host_api/embedded_host_bridge.h"
 #include "support/embedded_test_host.h"
@@ -26,6 +28,17 @@ std::unique_ptr<pb::Message> newRequest(const std::string& method) {
       pb::DescriptorPool::generated_pool()->FindMessageTypeByName("generated." + method + "Request");
   if (!type) return nullptr;
   return std::unique_ptr<pb::Message>(pb::MessageFactory::generated_factory()->GetPrototype(type)->New());
+}
+
+// Runs the loop until `done` (at most some seconds): a command sent on a reply of the host goes out
+// from the loop.
+void pumpUntil(const std::function<bool()>& done) {
+  QElapsedTimer wait;
+  wait.start();
+  while (!done() && wait.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 }  // namespace
@@ -66,11 +79,7 @@ std::vector<std::string> CommandHostRig::takeCommands(std::size_t count) {
   std::vector<std::string> out;
   if (transport_ == Transport::grpc) {
     auto& host = *hosts_->grpc;
-    // Pumps the loop while waiting: a command sent once an earlier one has completed leaves from there.
-    QElapsedTimer waited;
-    waited.start();
-    while (!host.waitForCalls(count, std::chrono::milliseconds(5)) && waited.elapsed() < 5000)
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    pumpUntil([&] { return host.callCount() >= count; });
     // Anything sent beyond the expected count arrives in the meantime.
     QElapsedTimer grace;
     grace.start();
@@ -90,19 +99,43 @@ std::vector<std::string> CommandHostRig::takeCommands(std::size_t count) {
     host.clearCalls();
   } else {
     auto& host = *hosts_->embedded;
+    pumpUntil([&] { return host.requestCount() >= count; });
     for (const auto& request : host.requests()) {
-      const auto& command = request.commandrequest();
+      // A command or a query envelope: exactly one member, the request.
+      const pb::Message& envelope = request.has_queryrequest()
+                                        ? static_cast<const pb::Message&>(request.queryrequest().query())
+                                        : request.commandrequest();
       std::vector<const pb::FieldDescriptor*> members;
-      command.GetReflection()->ListFields(command, &members);
+      envelope.GetReflection()->ListFields(envelope, &members);
       if (request.instanceid() != 9 || members.size() != 1) {
         out.push_back("<malformed envelope> " + request.ShortDebugString());
         continue;
       }
-      out.push_back(commandText(command.GetReflection()->GetMessage(command, members[0])));
+      out.push_back(commandText(envelope.GetReflection()->GetMessage(envelope, members[0])));
     }
     host.clearRequests();
   }
   return out;
+}
+
+void CommandHostRig::answerArrangementInfo(std::optional<bool> clean) {
+  generated::GetArrangementInfoReply reply;
+  reply.set_clean(clean.value_or(false));
+  if (transport_ == Transport::grpc) {
+    hosts_->grpc->setAnswer("GetArrangementInfo", vornakit::test::Answer::of(reply));
+    hosts_->grpc->holdCalls("GetArrangementInfo", !clean);
+    if (clean) hosts_->grpc->releaseHeldCalls("GetArrangementInfo");
+    return;
+  }
+  auto* host = hosts_->embedded.get();
+  host->setRequestHandler([host, clean, reply](const generated::Request& request) {
+    if (!clean || !request.has_queryrequest() || !request.queryrequest().query().has_getarrangementinfo())
+      return;
+    generated::Reply answer;
+    answer.mutable_queryreply()->set_id(request.queryrequest().id());
+    *answer.mutable_queryreply()->mutable_result()->mutable_getarrangementinforeply() = reply;
+    host->deliver(answer);
+  });
 }
 
 std::string commandText(const pb::Message& request) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,12 @@ class CommandHostRig {
 
   platform::ProviderContainer& container() { return *container_; }
   // Every command received so far (gRPC calls in flight together may arrive in any order), once `count` have
-  // arrived (or after a wait of some seconds); then forgets them. A short grace period lets unexpected extra
-  // commands show up.
+  // arrived (or after a wait of some seconds); then forgets them. Over gRPC a short grace period lets
+  // unexpected extra commands show up.
   std::vector<std::string> takeCommands(std::size_t count);
+  // How the host answers GetArrangementInfo from now on: whether the arrangement is clean, or never
+  // (none). Queries are read back like commands, as "GetArrangementInfo: matrixId: 9".
+  void answerArrangementInfo(std::optional<bool> clean);
 
  private:
   struct Hosts;
