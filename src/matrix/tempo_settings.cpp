@@ -20,17 +20,6 @@
 namespace vornakit::matrix {
 namespace {
 
-// Forwards to the host sender setMatrixVolume of host_api/matrix_commands.
-void sendMatrixVolume(const host_api::HostCommandContext& context, generated::MatrixVolumeKind kind,
-                      double db) {
-  context.send(host_api::setMatrixVolumeRequest(context.matrixId, kind, db));
-}
-
-// Forwards to the host sender setMatrixSettings of host_api/matrix_commands.
-void sendMatrixSettings(const host_api::HostCommandContext& context, const model::MatrixSettings& settings) {
-  context.send(host_api::setMatrixSettingsRequest(context.matrixId, model::toJsonText(settings)));
-}
-
 // A count-in longer than this is no count-in any more.
 constexpr double kMaxCountInBars = 16;
 
@@ -73,7 +62,7 @@ QWidget* volumeControl(ui_kit::UiEnvironment& env, platform::ProviderContainer& 
                        const platform::StateProvider<double>& provider, generated::MatrixVolumeKind kind,
                        bool withUnit) {
   auto send = [&container, kind](double db) {
-    sendMatrixVolume(host_api::matrixCommandContext(container), kind, db);
+    host_api::setMatrixVolume(host_api::matrixCommandContext(container), kind, db);
   };
   auto read = [&container, &provider] { return ui_kit::dbToFaderPosition(container.read(provider)); };
   return new HostValueField(env, volumeConfig(container.read(provider), withUnit, send), container, provider,
@@ -104,7 +93,7 @@ QWidget* countInField(ui_kit::UiEnvironment& env, platform::ProviderContainer& c
     const auto wanted = static_cast<std::int64_t>(std::lround(std::clamp(bars, 0.0, kMaxCountInBars)));
     if (settings.preRollBars == wanted) return;
     settings.preRollBars = wanted;
-    sendMatrixSettings(host_api::matrixCommandContext(container), settings);
+    host_api::setMatrixSettings(host_api::matrixCommandContext(container), settings);
   };
   return new HostValueField(
       env, std::move(config), container, host_api::matrixSettingsProvider,

@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "generated/commands.pb.h"
@@ -17,8 +18,13 @@
 #include "host_api/global_state.h"
 #include "host_api/matrix_commands.h"
 #include "host_api/matrix_state.h"
+#include "matrix/matrix_knobs.h"
 #include "matrix/midi_trigger_label.h"
+#include "matrix/pane_toggler.h"
 #include "matrix/sequence_picker_button.h"
+#include "matrix/small_containers.h"
+#include "matrix/tempo_settings.h"
+#include "matrix/visual_metronome.h"
 #include "platform/error_sink.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/blink_clock.h"
@@ -42,8 +48,6 @@ using ui_kit::HelpItem;
 using ui_kit::Icon;
 using ui_kit::ToolbarIconButton;
 
-constexpr double kMinPlayRate = 0.25;
-constexpr double kMaxPlayRate = 4.0;
 constexpr double kMinTempo = 1.0;
 constexpr double kMaxTempo = 960.0;
 
@@ -146,39 +150,29 @@ void sendMatrixStartTiming(platform::ProviderContainer& container, const model::
   host_api::setMatrixSettings(host_api::matrixCommandContext(container), settings);
 }
 
-PlayRateControl buildPlayRateStandIn(ui_kit::UiEnvironment& env) {
-  // The knob's 0..1 runs through the rates on a log scale, 1.0 in the middle.
-  const auto toKnob = [](double rate) { return std::log2(rate) / 4 + 0.5; };
-  const auto toRate = [](double knob) { return std::exp2((knob - 0.5) * 4); };
-  ui_kit::RotaryKnobConfig config;
-  config.value = 0.5;
-  config.resetValue = 0.5;
-  config.reportWhileDragging = false;
-  config.formatLabel = [toRate](double knob) { return QString::number(toRate(knob), 'f', 2) + "x"; };
+PlayRateControl buildPlayRateControl(ui_kit::UiEnvironment& env) {
+  auto* knob = ValueKnob::playRate(env, 1.0, nullptr);
+  auto config = knob->knobConfig();
   config.help =
       rondelayHelp("toolbar/play-rate", "Play rate",
                    QStringLiteral("Controls the project play rate. This is only possible as long as "
                                   "REAPER playback is stopped and no tempo marker exists in the "
                                   "project."));
-  auto* knob = new ui_kit::RotaryKnob(env, config);
-  return {knob, [knob, toKnob, toRate](double rate, std::function<void(double)> onChanged) {
+  knob->setKnobConfig(std::move(config));
+  return {knob, [knob](double rate, std::function<void(double)> onChanged) {
             auto shown = knob->knobConfig();
-            shown.value = toKnob(rate);
-            shown.onChanged =
-                onChanged
-                    ? std::function<void(double)>([onChanged, toRate](double v) { onChanged(toRate(v)); })
-                    : nullptr;
+            shown.onChanged = onChanged ? std::function<void(double)>([onChanged](double position) {
+              onChanged(playRateAtKnobPosition(position));
+            })
+                                        : nullptr;
             knob->setKnobConfig(std::move(shown));
+            knob->setValue(rate);
+            knob->setEnabled(static_cast<bool>(onChanged));
           }};
 }
 
-QWidget* buildPaneTogglerStandIn(ui_kit::UiEnvironment& env, platform::ProviderContainer&) {
-  auto* box = new QLabel(QStringLiteral("Panes"));
-  box->setTextFormat(Qt::PlainText);
-  box->setAlignment(Qt::AlignCenter);
-  box->setFixedWidth(static_cast<int>(std::lround(env.scaled(80))));
-  box->setFrameShape(QFrame::StyledPanel);
-  return box;
+QWidget* buildPaneToggler(ui_kit::UiEnvironment& env, platform::ProviderContainer& container) {
+  return new PaneToggler(env, container);
 }
 
 QWidget* buildStartTimingPickerStandIn(ui_kit::UiEnvironment& env, platform::ProviderContainer&) {
@@ -189,77 +183,34 @@ QWidget* buildStartTimingPickerStandIn(ui_kit::UiEnvironment& env, platform::Pro
   return place;
 }
 
-LogoWithMetronome buildLogoWithMetronomeStandIn(ui_kit::UiEnvironment& env,
-                                                platform::ProviderContainer& container) {
-  auto* row = new QWidget;
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setAlignment(Qt::AlignCenter);
-  auto* first = new QLabel(QStringLiteral("Rond"));
-  auto* rest = new QLabel(QStringLiteral("elay"));
-  const auto& colors = env.currentTheme().colors;
-  first->setStyleSheet(QStringLiteral("color: %1;").arg(colors.primary.name()));
-  rest->setStyleSheet(QStringLiteral("color: %1;").arg(colors.tertiary.name()));
-  // The tap timing must be exact: the metronome taps on the press.
-  auto* metronome = makeButton(
-      env, Icon::tap,
-      HelpItem::of(QStringLiteral("rondelay"), QStringLiteral("toolbar/visual-metronome"))
-          .titled(QStringLiteral("Visual metronome"))
-          .described(QStringLiteral(
-              "Shows the current position within the bar in beats. Can also be used for tempo tapping.")),
-      true);
-  auto config = metronome->config();
-  config.onPressed = [&container] {
-    sendMatrixAction(container, generated::TRIGGER_MATRIX_ACTION_TAP_TEMPO);
-  };
-  metronome->setConfig(std::move(config));
-  metronome->setObjectName(QStringLiteral("visualMetronome"));
-  layout->addWidget(first);
-  layout->addWidget(metronome);
-  layout->addWidget(rest);
-  return {row, [first, rest](bool shown) {
-            first->setVisible(shown);
-            rest->setVisible(shown);
+LogoWithMetronome buildLogo(ui_kit::UiEnvironment& env, platform::ProviderContainer& container) {
+  // Made with the name halves once; the width step only shows or hides them.
+  auto* logo = buildLogoWithVisualMetronome(env, container, true);
+  std::vector<QPointer<QWidget>> halves;
+  for (const char* name : {"nameBefore", "nameAfter"}) {
+    if (auto* half = logo->findChild<QWidget*>(QString::fromLatin1(name))) halves.emplace_back(half);
+  }
+  return {logo, [halves](bool shown) {
+            for (const auto& half : halves) {
+              if (half) half->setVisible(shown);
+            }
           }};
 }
 
-QWidget* buildToolbarSectionStandIn(ui_kit::UiEnvironment& env, const QString& title,
-                                    const std::optional<HelpItem>& help,
-                                    const std::vector<QWidget*>& controls) {
-  auto* section = new QWidget;
-  auto* column = new QVBoxLayout(section);
-  column->setContentsMargins(2, 0, 2, 0);
-  column->setSpacing(0);
-  auto* label = new QLabel(title);
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignCenter);
-  label->setFont(env.font(env.currentTheme().text.smallLabel));
-  column->addWidget(label);
-  auto* row = new QHBoxLayout;
-  row->setSpacing(static_cast<int>(env.scaled(4)));
-  for (auto* control : controls) row->addWidget(control, 0, Qt::AlignVCenter);
-  column->addLayout(row);
-  ui_kit::HelpHover::attach(env, label, help);
-  return section;
-}
-
-void openTempoSettingsStandIn(ui_kit::UiEnvironment& env, platform::ProviderContainer&, QWidget* parent) {
-  auto* dialog =
-      new ui_kit::DialogFrame(env, QStringLiteral("Tempo settings"), new ui_kit::ClickSoundHelpBox(env), {},
-                              parent ? parent->window() : nullptr, 600);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->open();
+QWidget* buildToolbarSection(ui_kit::UiEnvironment& env, const QString& title,
+                             const std::optional<HelpItem>& help, const std::vector<QWidget*>& controls) {
+  return new ToolbarGroup(env, title, controls, help);
 }
 
 TransportToolbar::TransportToolbar(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
                                    TransportToolbarParts parts, QWidget* parent)
     : QWidget(parent), env_(env), container_(container), parts_(std::move(parts)) {
-  if (!parts_.playRateControl) parts_.playRateControl = buildPlayRateStandIn;
-  if (!parts_.paneToggler) parts_.paneToggler = buildPaneTogglerStandIn;
+  if (!parts_.playRateControl) parts_.playRateControl = buildPlayRateControl;
+  if (!parts_.paneToggler) parts_.paneToggler = buildPaneToggler;
   if (!parts_.startTimingPicker) parts_.startTimingPicker = buildStartTimingPickerStandIn;
-  if (!parts_.logoWithMetronome) parts_.logoWithMetronome = buildLogoWithMetronomeStandIn;
-  if (!parts_.section) parts_.section = buildToolbarSectionStandIn;
-  if (!parts_.openTempoSettings) parts_.openTempoSettings = openTempoSettingsStandIn;
+  if (!parts_.logoWithMetronome) parts_.logoWithMetronome = buildLogo;
+  if (!parts_.section) parts_.section = buildToolbarSection;
+  if (!parts_.openTempoSettings) parts_.openTempoSettings = openTempoSettingsDialog;
   build();
   watcher_.watch(container_, host_api::matrixRuntimeStateProvider, host_api::arrangementPlayStateProvider,
                  host_api::matrixTempoProvider, host_api::playRateProvider, host_api::silenceModeProvider,

@@ -90,17 +90,14 @@ struct TransportToolbarParts {
   OptionChooser chooseOption;
 };
 
-// The stand-ins used for the parts left empty.
-PlayRateControl buildPlayRateStandIn(ui_kit::UiEnvironment& env);
-QWidget* buildPaneTogglerStandIn(ui_kit::UiEnvironment& env, platform::ProviderContainer& container);
+// The parts used when left empty. The start timing picker is a place that names itself until the
+// matrix form of the start timing selector fills it.
+PlayRateControl buildPlayRateControl(ui_kit::UiEnvironment& env);
+QWidget* buildPaneToggler(ui_kit::UiEnvironment& env, platform::ProviderContainer& container);
 QWidget* buildStartTimingPickerStandIn(ui_kit::UiEnvironment& env, platform::ProviderContainer& container);
-LogoWithMetronome buildLogoWithMetronomeStandIn(ui_kit::UiEnvironment& env,
-                                                platform::ProviderContainer& container);
-QWidget* buildToolbarSectionStandIn(ui_kit::UiEnvironment& env, const QString& title,
-                                    const std::optional<ui_kit::HelpItem>& help,
-                                    const std::vector<QWidget*>& controls);
-void openTempoSettingsStandIn(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
-                              QWidget* parent);
+LogoWithMetronome buildLogo(ui_kit::UiEnvironment& env, platform::ProviderContainer& container);
+QWidget* buildToolbarSection(ui_kit::UiEnvironment& env, const QString& title,
+                             const std::optional<ui_kit::HelpItem>& help, const std::vector<QWidget*>& controls);
 
 class TransportToolbar : public QWidget {
  public:

@@ -217,8 +217,8 @@ TEST_P(TransportToolbarCommands, TempoAndPlayRateSendTheirValues) {
   EXPECT_THAT(rig.takeCommands(1), ElementsAre(commandText("SetMatrixTempo", "matrixId: 9 bpm: 131.5")));
   auto* knob = dynamic_cast<ui_kit::RotaryKnob*>(toolbar->playRateWidget());
   ASSERT_NE(knob, nullptr);
-  knob->knobConfig().onChanged(0.75);  // one octave above the middle: twice the rate
-  EXPECT_THAT(rig.takeCommands(1), ElementsAre(commandText("SetMatrixPlayRate", "matrixId: 9 playRate: 2")));
+  knob->knobConfig().onChanged(0.75);  // halfway between 1x in the middle and 4x at the end
+  EXPECT_THAT(rig.takeCommands(1), ElementsAre(commandText("SetMatrixPlayRate", "matrixId: 9 playRate: 2.5")));
 }
 
 TEST_P(TransportToolbarCommands, TheFiveTargetsLearnOnAPressAndRemoveWithControl) {
@@ -438,12 +438,6 @@ struct LocalToolbar {
   std::unique_ptr<TransportToolbar> toolbar;
 };
 
-QLabel* labelWithText(QWidget* root, const QString& text) {
-  for (auto* label : root->findChildren<QLabel*>())
-    if (label->text() == text) return label;
-  return nullptr;
-}
-
 TEST(TransportToolbarWidths, TheMetronomeAbove1000AndTheNameHalvesAbove1200) {
   struct Case {
     int width;
@@ -452,8 +446,8 @@ TEST(TransportToolbarWidths, TheMetronomeAbove1000AndTheNameHalvesAbove1200) {
   };
   LocalToolbar t;
   t.toolbar->show();
-  auto* firstHalf = labelWithText(t.toolbar.get(), "Rond");
-  auto* secondHalf = labelWithText(t.toolbar.get(), "elay");
+  auto* firstHalf = t.toolbar->findChild<QWidget*>(QStringLiteral("nameBefore"));
+  auto* secondHalf = t.toolbar->findChild<QWidget*>(QStringLiteral("nameAfter"));
   ASSERT_TRUE(firstHalf && secondHalf);
   for (const auto& c : std::vector<Case>{{1000, false, false},
                                          {1001, true, false},
