@@ -17,6 +17,7 @@
 #include "matrix/midi_trigger_label.h"
 #include "matrix/page_views.h"
 #include "matrix/reorderable_row.h"
+#include "matrix/rondelay_help.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/cell_frame.h"
 #include "ui_kit/help_attach.h"
@@ -25,12 +26,6 @@
 namespace vornakit::matrix {
 
 namespace {
-
-ui_kit::HelpItem rondelayHelp(const char* topic, const char* title, const char* description) {
-  return ui_kit::HelpItem::of(QStringLiteral("rondelay"), QString::fromUtf8(topic))
-      .titled(QString::fromUtf8(title))
-      .described(QString::fromUtf8(description));
-}
 
 model::SimpleMappingTarget columnTriggerTarget(std::int64_t columnIndex) {
   return {model::SimpleMappingTarget::TriggerColumn{{.index = columnIndex}, {}}};

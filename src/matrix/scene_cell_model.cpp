@@ -2,16 +2,11 @@
 
 #include "generated/commands.pb.h"
 #include "host_api/matrix_commands.h"
+#include "matrix/rondelay_help.h"
 
 namespace vornakit::matrix {
 
 namespace {
-
-ui_kit::HelpItem rondelayHelp(const char* topic, const char* title, const char* description) {
-  return ui_kit::HelpItem::of(QStringLiteral("rondelay"), QString::fromUtf8(topic))
-      .titled(QString::fromUtf8(title))
-      .described(QString::fromUtf8(description));
-}
 
 ui_kit::HelpItem cellControlHelp(const char* topic, const char* title, const char* description) {
   return rondelayHelp(topic, title, description).withLevel(3);

@@ -21,6 +21,7 @@
 #include "matrix/matrix_knobs.h"
 #include "matrix/midi_trigger_label.h"
 #include "matrix/pane_toggler.h"
+#include "matrix/rondelay_help.h"
 #include "matrix/sequence_picker_button.h"
 #include "matrix/small_containers.h"
 #include "matrix/tempo_settings.h"
@@ -51,11 +52,8 @@ using ui_kit::ToolbarIconButton;
 constexpr double kMinTempo = 1.0;
 constexpr double kMaxTempo = 960.0;
 
-HelpItem rondelayHelp(const char* path, const char* title, const QString& description) {
-  return HelpItem::of(QStringLiteral("rondelay"), QString::fromUtf8(path))
-      .titled(QString::fromUtf8(title))
-      .described(description)
-      .withLevel(ui_kit::kDefaultHelpLevel);
+HelpItem controlHelp(const char* path, const char* title, const QString& description) {
+  return rondelayHelp(path, title, description).withLevel(ui_kit::kDefaultHelpLevel);
 }
 
 HelpItem sectionHelp(const char* path, std::optional<const char*> title, const QString& description) {
@@ -154,7 +152,7 @@ PlayRateControl buildPlayRateControl(ui_kit::UiEnvironment& env) {
   auto* knob = ValueKnob::playRate(env, 1.0, nullptr);
   auto config = knob->knobConfig();
   config.help =
-      rondelayHelp("toolbar/play-rate", "Play rate",
+      controlHelp("toolbar/play-rate", "Play rate",
                    QStringLiteral("Controls the project play rate. This is only possible as long as "
                                   "REAPER playback is stopped and no tempo marker exists in the "
                                   "project."));
@@ -241,14 +239,14 @@ void TransportToolbar::build() {
 
   metronome_ = makeButton(
       env_, Icon::metronomeOff,
-      rondelayHelp("toolbar/metronome", "Metronome",
+      controlHelp("toolbar/metronome", "Metronome",
                    paragraphs({"Toggles the metronome.", "Right-click to open the tempo settings dialog."})));
   {
     auto config = metronome_->config();
     config.onSecondary = [this] { parts_.openTempoSettings(env_, container_, this); };
     metronome_->setConfig(std::move(config));
   }
-  auto tempoHelp = rondelayHelp("toolbar/tempo", "Tempo",
+  auto tempoHelp = controlHelp("toolbar/tempo", "Tempo",
                                 QStringLiteral("Controls the project tempo. This is only possible as long as "
                                                "REAPER playback is stopped and no tempo marker exists in the "
                                                "project."))
@@ -263,12 +261,12 @@ void TransportToolbar::build() {
   ui_kit::HelpHover::attach(env_, tempo_, tempoHelp);
   tapTempo_ =
       makeButton(env_, Icon::tap,
-                 rondelayHelp("toolbar/tap-tempo", "Tap tempo",
+                 controlHelp("toolbar/tap-tempo", "Tap tempo",
                               QStringLiteral("Click here repeatedly in order to tap the tempo. This is "
                                              "especially useful when playback is stopped, in which case "
                                              "it lets you conduct a count-in.")),
                  true);
-  auto timeSignatureHelp = rondelayHelp("toolbar/time-signature", "Time signature",
+  auto timeSignatureHelp = controlHelp("toolbar/time-signature", "Time signature",
                                         QStringLiteral("Displays the project's time signature."))
                                .withFeatureStatus(ui_kit::FeatureStatus::toBeImproved);
   timeSignatureHelp.developmentStatus = QStringLiteral(
@@ -280,7 +278,7 @@ void TransportToolbar::build() {
 
   smartRecord_ = makeButton(
       env_, Icon::smartRecord,
-      rondelayHelp(
+      controlHelp(
           "toolbar/smart-record", "Smart record",
           paragraphs(
               {"This is a convenience button for recording clips without first having to choose a "
@@ -312,7 +310,7 @@ void TransportToolbar::build() {
 
   startStop_ = makeButton(
       env_, Icon::play,
-      rondelayHelp(
+      controlHelp(
           "toolbar/start-stop-playback", "Start/stop playback",
           paragraphs({"Pressing this button start or stops Rondelay playback.",
                       "Stopping playback automatically *ignites* all clips that have been playing. After "
@@ -322,20 +320,20 @@ void TransportToolbar::build() {
                       "matrix. If you want to permanently stop all ignited clips before playback, "
                       "simply click the matrix stop button.\n"})));
   recordSequence_ = makeButton(env_, Icon::record,
-                               rondelayHelp("toolbar/record-matrix-sequence", "Record matrix sequence",
+                               controlHelp("toolbar/record-matrix-sequence", "Record matrix sequence",
                                             QStringLiteral("Starts recording a new matrix performance")));
   sequencePicker_ = new SequencePickerButton(env_, container_, std::nullopt);
   sequencePicker_->setFixedWidth(105);
   ui_kit::HelpHover::attach(env_, sequencePicker_,
-                            rondelayHelp("toolbar/matrix-sequence-picker", "Matrix sequence picker",
+                            controlHelp("toolbar/matrix-sequence-picker", "Matrix sequence picker",
                                          QStringLiteral("Pick the active matrix sequence")));
   playSequence_ =
       makeButton(env_, Icon::play,
-                 rondelayHelp("toolbar/play-stop-matrix-sequence", "Play/stop matrix sequence",
+                 controlHelp("toolbar/play-stop-matrix-sequence", "Play/stop matrix sequence",
                               QStringLiteral("Plays or stops the currently active matrix sequence")));
   writeToArrangement_ = makeButton(
       env_, Icon::writeToArrangement,
-      rondelayHelp("toolbar/write-to-arrangement", "Write to arrangement",
+      controlHelp("toolbar/write-to-arrangement", "Write to arrangement",
                    QStringLiteral("Writes the currently active matrix sequence to REAPER's tracks")));
   {
     auto config = writeToArrangement_->config();
