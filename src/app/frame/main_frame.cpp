@@ -2,6 +2,8 @@
 
 #include "app/pages/clip_launcher_gate.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,7 +26,9 @@
 #include "host_api/matrix_commands.h"
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
+#include "inspectors/matrix_start_timing_picker.h"
 #include "matrix/matrix_page.h"
+#include "matrix/transport_toolbar.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/info_panel.h"
 #include "ui_kit/shortcut_keys.h"
@@ -53,6 +57,15 @@ PageViews shellPageViews(ui_kit::UiEnvironment& env, platform::ProviderContainer
     return new ClipLauncherGateView(*env, *container, location.instanceKeyOrId, [env, container]() -> QWidget* {
       matrix::MatrixPagePlaces places;
       places.sideArea = [env, container] { return new SidePane(*env, *container); };
+      places.toolbar = [env, container]() -> QWidget* {
+        matrix::TransportToolbarParts parts;
+        parts.startTimingPicker = [](ui_kit::UiEnvironment& e, platform::ProviderContainer& c) -> QWidget* {
+          auto* picker = new inspectors::MatrixStartTimingPicker(e, c);
+          picker->setFixedWidth(static_cast<int>(std::lround(e.scaled(130))));
+          return picker;
+        };
+        return new matrix::TransportToolbar(*env, *container, std::move(parts));
+      };
       return new matrix::ContentColumnView(*env, *container, std::move(places));
     });
   };
