@@ -20,6 +20,7 @@
 #include "matrix/matrix_page.h"
 #include "matrix/page_views.h"
 #include "matrix/reorderable_row.h"
+#include "matrix/sequence_picker_button.h"
 #include "matrix/scene_cell_model.h"
 #include "matrix/scene_cells.h"
 #include "matrix/slot_grid_view.h"
@@ -250,6 +251,37 @@ TEST(MatrixPageProcess, TheToolbarButtonsSendTheirMatrixActions) {
   }
   EXPECT_EQ(sent, (std::vector<std::string>{"TAP_TEMPO", "PLAY_ALL_IGNITED_CLIPS", "TRIGGER_SMART_RECORD",
                                             "TAP_TEMPO"}));
+  EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
+}
+
+TEST(MatrixPageProcess, TheToolbarsSequencePickerActivatesTheChosenSequence) {
+  auto matrix = matrixOf(2);
+  matrix.sequencer.sequences = {
+      {.id = "seq-old", .info = {.name = "Take 1", .createdAt = "2026-12-30T10:00:00"}},
+      {.id = "seq-new", .info = {.name = "Take 2", .createdAt = "2026-12-31T09:00:00"}}};
+  matrix.sequencer.activeSequence = "seq-old";
+  OnMatrixPage page(matrix);
+  matrix::TransportToolbar* toolbar = nullptr;
+  page.start([&](matrix::MatrixBodyView&) {
+    toolbar = firstChild<matrix::TransportToolbar>(&page.replica->frame());
+    return toolbar && toolbar->isVisible() && toolbar->sequencePicker()->width() > 0;
+  });
+  if (::testing::Test::HasFatalFailure()) return;
+  page.host.clearCalls();
+  page.click(toolbar->sequencePicker());
+  // The search takes the focus: the typed name leaves one sequence, Return chooses it.
+  std::this_thread::sleep_for(500ms);
+  page.app->typeKeys({QStringLiteral("T"), QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("e"),
+                      QStringLiteral("space"), QStringLiteral("2"), QStringLiteral("Return")});
+  ASSERT_TRUE(page.host.waitForCalls("TriggerSequence", 1, test::kAppWait))
+      << page.app->standardError().toStdString();
+  std::this_thread::sleep_for(300ms);
+  const auto calls = page.host.calls("TriggerSequence");
+  ASSERT_EQ(calls.size(), 1u);
+  const auto r = calls[0].as<generated::TriggerSequenceRequest>();
+  EXPECT_EQ(r.sequenceid().matrixid(), 1u);
+  EXPECT_EQ(r.sequenceid().sequenceid(), "seq-new");
+  EXPECT_EQ(r.action(), generated::TRIGGER_SEQUENCE_ACTION_ACTIVATE);
   EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
 }
 
