@@ -568,9 +568,7 @@ ContentColumnView::ContentColumnView(ui_kit::UiEnvironment& env, platform::Provi
       scroll_(std::make_unique<GridScrollState>(env.clock())) {
   setMinimumSize(0, 0);
   strip_ = new ui_kit::PlaybackPositionStrip(env, 0);
-  toolbar_ = places_.toolbar ? placeOrStandIn(env, places_.toolbar, "Transport toolbar")
-                             : new TransportToolbar(env, container);
-  toolbar_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  toolbar_ = buildToolbar();
   page_ = new MatrixPageView(env, container, places_, *scroll_, splits_);
   editorSplit_ = new ui_kit::SplitView(splits_.clipEditor->controller, Qt::Vertical,
                                        buildClipEditorPanel(env, container, places_.clipEditor), page_);
@@ -624,8 +622,24 @@ void ContentColumnView::resizeEvent(QResizeEvent* event) {
   applySettings();
 }
 
+QWidget* ContentColumnView::buildToolbar() {
+  toolbarSizeFactor_ = settingsOf(container_).main.globalSizeFactor;
+  QWidget* toolbar = places_.toolbar ? placeOrStandIn(env_, places_.toolbar, "Transport toolbar")
+                                     : new TransportToolbar(env_, container_);
+  toolbar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  return toolbar;
+}
+
 void ContentColumnView::applySettings() {
   const auto& m = settingsOf(container_).main;
+  // The toolbar's controls are sized when built: a new size factor builds it again.
+  if (toolbar_ && m.globalSizeFactor != toolbarSizeFactor_) {
+    QWidget* old = toolbar_;
+    toolbar_ = buildToolbar();
+    layout()->replaceWidget(old, toolbar_);
+    old->hide();
+    old->deleteLater();
+  }
   const double windowWidth = window() ? window()->width() : width();
   strip_->setVisible(showsPositionStrip(m.showToolbar, windowWidth));
   toolbar_->setVisible(m.showToolbar);

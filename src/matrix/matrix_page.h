@@ -198,6 +198,7 @@ class ContentColumnView : public QWidget {
  private:
   void applySettings();
   void applyPosition();
+  QWidget* buildToolbar();
 
   ui_kit::UiEnvironment& env_;
   platform::ProviderContainer& container_;
@@ -205,7 +206,8 @@ class ContentColumnView : public QWidget {
   std::unique_ptr<GridScrollState> scroll_;
   MatrixPageSplits splits_;
   ui_kit::PlaybackPositionStrip* strip_;
-  QWidget* toolbar_;
+  QWidget* toolbar_ = nullptr;
+  double toolbarSizeFactor_ = 1.0;
   ui_kit::SplitView* sideSplit_;
   ui_kit::SplitView* editorSplit_;
   MatrixPageView* page_;

@@ -486,6 +486,15 @@ TEST(MatrixPage, PanesFollowTheSettings) {
   EXPECT_TRUE(f.page->toolbarPlace()->isVisible());
   EXPECT_EQ(f.page->toolbarPlace()->height(), 63);
   EXPECT_EQ(f.page->sideAreaSplit()->y(), 63 + 4);  // 4 of space below the toolbar
+  // A new size factor builds the toolbar again at its new size; other changes keep it.
+  QWidget* toolbar = f.page->toolbarPlace();
+  f.change([](model::Settings& s) { s.rondelay.showColumnNumbers = !s.rondelay.showColumnNumbers; });
+  EXPECT_EQ(f.page->toolbarPlace(), toolbar);
+  f.change([](model::Settings& s) { s.main.globalSizeFactor = 1.5; });
+  EXPECT_NE(f.page->toolbarPlace(), toolbar);
+  EXPECT_TRUE(f.page->toolbarPlace()->isVisible());
+  EXPECT_EQ(f.page->toolbarPlace()->height(), 95);
+  f.change([](model::Settings& s) { s.main.globalSizeFactor = 1.0; });
   f.page->resize(1000, 700);
   pump();
   EXPECT_TRUE(f.page->positionStrip()->isVisible());
