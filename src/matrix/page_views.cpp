@@ -40,10 +40,9 @@ PlaceholderView::PlaceholderView(ui_kit::UiEnvironment& env, const QString& name
 void PlaceholderView::applyLook() {
   const auto& theme = env_.currentTheme();
   setFont(env_.font(theme.text.smallLabel));
-  QColor text = theme.colors.onSurfaceVariant;
-  text.setAlphaF(0.55);
   QPalette p = palette();
-  p.setColor(QPalette::WindowText, text);
+  // Quiet but readable: a fainter colour falls below what a text needs on the light surfaces.
+  p.setColor(QPalette::WindowText, theme.colors.onSurfaceVariant);
   setPalette(p);
 }
 
@@ -221,7 +220,8 @@ void ColumnStatusLights::refresh() {
 namespace {
 
 QWidget* surfaceStrip(ui_kit::UiEnvironment& env, QWidget* content) {
-  auto* strip = new ui_kit::ThemedSurface(env, [](const ui_kit::Theme& theme) { return theme.colors.surface; });
+  auto* strip =
+      new ui_kit::ThemedSurface(env, [](const ui_kit::Theme& theme) { return theme.colors.surface; });
   auto* layout = new QHBoxLayout(strip);
   layout->setContentsMargins(0, 0, 0, 0);
   if (content) layout->addWidget(content);
