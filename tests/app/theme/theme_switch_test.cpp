@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/pages/settings_page.h"
 #include "app/support/frame_fixture.h"
 #include "app/theme/theme_presets.h"
 #include "matrix/tempo_settings.h"
@@ -54,6 +55,12 @@ bool fadedOnPurpose(const QWidget* w) {
 
 class ThemeSwitch : public testing::FrameFixture, public ::testing::WithParamInterface<Direction> {
  protected:
+  // The real settings page, as the app opens it.
+  MainFrameOptions frameOptions() override {
+    MainFrameOptions options{nullptr, nullptr, false};
+    options.openSettings = [this](QWidget* parent) { openSettingsDialog(*env, container, parent); };
+    return options;
+  }
   void SetUp() override {
     demo = std::make_unique<test::DemoHost>(host);
     useTheme(GetParam().from);
@@ -106,6 +113,19 @@ class ThemeSwitch : public testing::FrameFixture, public ::testing::WithParamInt
     return out;
   }
 
+  // Opens a dialog over the page, then switches the theme: everything reads in the theme the views were
+  // built in (the check itself), and again after the switch.
+  void openDialogAndSwitch(const std::function<void()>& open) {
+    open();
+    ASSERT_TRUE(waitUntil([] { return !testing::openDialogs<ui_kit::DialogFrame>().empty(); }));
+    settle();
+    EXPECT_EQ(unreadableTexts(), std::vector<std::string>()) << "before the switch";
+    useTheme(GetParam().to);
+    ASSERT_EQ(env->currentTheme().isDark(), std::string(GetParam().to) == "neutral-dark");
+    settle();
+    EXPECT_EQ(unreadableTexts(), std::vector<std::string>()) << "after the switch";
+  }
+
   std::unique_ptr<test::DemoHost> demo;
   std::set<QString> measured;
 };
@@ -117,22 +137,17 @@ TEST_P(ThemeSwitch, EveryTextOfTheMatrixPageAndAnOpenDialogReadsInTheNewTheme) {
     return grid && grid->isVisible() && frame->findChild<QWidget*>("masterOutputCell");
   }));
   settle();
-  matrix::openTempoSettingsDialog(*env, container, frame);
-  ASSERT_TRUE(waitUntil([] { return !testing::openDialogs<ui_kit::DialogFrame>().empty(); }));
-  settle();
-  // The check itself: everything reads in the theme the views were built in.
-  EXPECT_EQ(unreadableTexts(), std::vector<std::string>()) << "before the switch";
-
-  useTheme(GetParam().to);
-  ASSERT_EQ(env->currentTheme().isDark(), std::string(GetParam().to) == "neutral-dark");
-  settle();
-  testing::saveScreenshot(window.window(), QStringLiteral("theme_switch_") + GetParam().to);
-  EXPECT_EQ(unreadableTexts(), std::vector<std::string>()) << "after the switch";
+  openDialogAndSwitch([&] { matrix::openTempoSettingsDialog(*env, container, frame); });
   // Seen on screenshots with the old theme's colour: each of them was measured.
   for (const char* text : {"1", "Master", "0.0 dB", "Matrix inspector\nNot available yet.", "Tempo settings",
                            "Click and tap", "Click volume", "How to change the click sound"}) {
     EXPECT_TRUE(measured.count(QString::fromUtf8(text))) << text;
   }
+}
+
+TEST_P(ThemeSwitch, EveryTextOfTheSettingsDialogReadsInTheNewTheme) {
+  openDialogAndSwitch([&] { click("title-bar/settings"); });
+  EXPECT_TRUE(measured.count(QStringLiteral("Settings")));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, ThemeSwitch,
