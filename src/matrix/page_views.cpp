@@ -220,8 +220,7 @@ void ColumnStatusLights::refresh() {
 namespace {
 
 QWidget* surfaceStrip(ui_kit::UiEnvironment& env, QWidget* content) {
-  auto* strip =
-      new ui_kit::ThemedSurface(env, [](const ui_kit::Theme& theme) { return theme.colors.surface; });
+  auto* strip = new ui_kit::ThemedSurface(env, [](const ui_kit::Theme& theme) { return theme.colors.surface; });
   auto* layout = new QHBoxLayout(strip);
   layout->setContentsMargins(0, 0, 0, 0);
   if (content) layout->addWidget(content);
