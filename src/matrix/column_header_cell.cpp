@@ -21,6 +21,7 @@
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/cell_frame.h"
 #include "ui_kit/help_attach.h"
+#include "ui_kit/plain_labels.h"
 #include "ui_kit/text_views.h"
 
 namespace vornakit::matrix {
@@ -368,9 +369,9 @@ QWidget* buildColumnHeaderCell(ui_kit::UiEnvironment& env, platform::ProviderCon
     auto* number =
         ui_kit::makePlainLabel(env, QString::number(column.index + 1), env.currentTheme().text.smallLabel);
     number->setAlignment(Qt::AlignCenter);
-    QPalette palette = number->palette();
-    palette.setColor(QPalette::WindowText, env.currentTheme().disabled);
-    number->setPalette(palette);
+    // Quieter than the names, yet readable on every theme's surface.
+    ui_kit::followTextColor(env, number,
+                            [](const ui_kit::Theme& theme) { return theme.colors.onSurfaceVariant; });
     return number;
   };
   auto* cell = new ColumnHeaderCell(env, container, column, track, numbersAbove ? nullptr : numberView());

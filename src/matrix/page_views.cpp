@@ -40,10 +40,9 @@ PlaceholderView::PlaceholderView(ui_kit::UiEnvironment& env, const QString& name
 void PlaceholderView::applyLook() {
   const auto& theme = env_.currentTheme();
   setFont(env_.font(theme.text.smallLabel));
-  QColor text = theme.colors.onSurfaceVariant;
-  text.setAlphaF(0.55);
   QPalette p = palette();
-  p.setColor(QPalette::WindowText, text);
+  // Quiet but readable: a fainter colour falls below what a text needs on the light surfaces.
+  p.setColor(QPalette::WindowText, theme.colors.onSurfaceVariant);
   setPalette(p);
 }
 

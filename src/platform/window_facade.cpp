@@ -106,6 +106,9 @@ WindowFacade::~WindowFacade() {
   if (listeners_) listeners_->close();
   if (gInstance == this) gInstance = nullptr;
   window_->removeEventFilter(this);
+  // Hidden while its content is whole: views that react to being hidden (the hovered help that the side
+  // pane rebuilds on) must not do so inside the window's destructor.
+  window_->hide();
 }
 
 WindowFacade& WindowFacade::initialize() {

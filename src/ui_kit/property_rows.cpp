@@ -275,7 +275,7 @@ PropertyRowView::PropertyRowView(UiEnvironment& env, const PropertyRowSpec& spec
   } else {
     auto* label = new FadingLabel(*row_.label);
     label->setFont(env_.font(env_.currentTheme().text.label));
-    label->setColor(withOpacity(env_.currentTheme().colors.onSurface, 0.7));
+    followTextColor(env_, label, [](const Theme& theme) { return withOpacity(theme.colors.onSurface, 0.7); });
     HelpItem labelHelp = HelpItem::titledOnly(*row_.label);
     labelHelp.flag2 = false;
     labelHelp.featureStatus = row_.featureStatus;
@@ -376,10 +376,10 @@ PropertySectionView::PropertySectionView(UiEnvironment& env, const PropertySecti
     row->addStretch(1);
     auto* text = makePlainLabel(QString(), heading);
     text->setFont(env_.font(env_.currentTheme().text.smallLabel));
-    QPalette palette = text->palette();
-    palette.setColor(QPalette::WindowText, section_.expansion ? env_.currentTheme().panelHeader
-                                                              : env_.currentTheme().colors.onSurface);
-    text->setPalette(palette);
+    const bool expandable = section_.expansion != nullptr;
+    followTextColor(env_, text, [expandable](const Theme& theme) {
+      return expandable ? theme.panelHeader : theme.colors.onSurface;
+    });
     row->addWidget(text);
     row->addStretch(1);
     HelpItem help = HelpItem::titledOnly(section_.title.value_or(QString()));

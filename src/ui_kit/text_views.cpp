@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui_kit/plain_labels.h"
 #include "ui_kit/ui_environment.h"
 
 namespace vornakit::ui_kit {
@@ -12,10 +13,7 @@ namespace vornakit::ui_kit {
 QLabel* makePlainLabel(UiEnvironment& env, const QString& text, const TextStyle& style, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
-  label->setFont(env.font(style));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, style.color.value_or(env.currentTheme().colors.onSurface));
-  label->setPalette(palette);
+  applyTextStyle(env, label, style);
   return label;
 }
 

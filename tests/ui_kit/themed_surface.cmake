@@ -1,4 +1,4 @@
-# A themed fill that follows the current theme.
+# A themed fill and the kit's text colours, which follow the current theme.
 vornakit_test(ui_kit_themed_surface_test QT
   SOURCES
     ${PROJECT_SOURCE_DIR}/tests/support/widget_test_main.cpp

@@ -16,6 +16,7 @@
 #include "platform/error_sink.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/palette_picker.h"
+#include "ui_kit/plain_labels.h"
 #include "ui_kit/rotary_knob.h"
 #include "ui_kit/settings_row.h"
 #include "ui_kit/settings_sections.h"
@@ -313,16 +314,15 @@ SettingsPage::SettingsPage(ui_kit::UiEnvironment& env, platform::ProviderContain
   auto* divider = new QFrame(this);
   divider->setFixedWidth(1);
   divider->setAutoFillBackground(true);
-  QPalette dividerPalette = divider->palette();
-  dividerPalette.setColor(QPalette::Window, env.currentTheme().divider);
-  divider->setPalette(dividerPalette);
+  ui_kit::followTextColor(
+      env, divider, [](const ui_kit::Theme& theme) { return theme.divider; }, QPalette::Window);
   row->addWidget(divider);
   auto* right = new QWidget(this);
   auto* column = new QVBoxLayout(right);
   column->setContentsMargins(8, 8, 8, 0);
-  ui_kit::TextStyle secondary = env.currentTheme().text.bodySmall;
-  secondary.color = env.currentTheme().colors.onSurfaceVariant;
-  description_ = ui_kit::makePlainLabel(env, {}, secondary, right);
+  description_ = ui_kit::makePlainLabel(env, {}, env.currentTheme().text.bodySmall, right);
+  ui_kit::followTextColor(env, description_,
+                          [](const ui_kit::Theme& theme) { return theme.colors.onSurfaceVariant; });
   description_->setAlignment(Qt::AlignCenter);
   description_->setWordWrap(true);
   column->addWidget(description_);
