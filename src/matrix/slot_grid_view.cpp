@@ -50,6 +50,7 @@ constexpr double kContentPadding = 4;  // × size factor
 constexpr double kBadgeHeight = 16;    // × size factor
 constexpr double kColorBarWidth = 4;   // × size factor
 constexpr double kProgressBarHeight = 2;
+constexpr double kScrollArrowOpacity = 0.4;
 
 ui_kit::Icon iconOf(TriggerIcon icon) {
   switch (icon) {
@@ -801,10 +802,10 @@ void SlotGridView::paintEvent(QPaintEvent* event) {
     const QRect view = viewport()->rect();
     const int radius = lowerCornerRadius();
     for (bool right : {false, true})
-      paintLowerCornerPiece(painter,
-                            QRect(right ? view.right() - radius + 1 : view.left(), view.bottom() - radius + 1,
-                                  radius, radius),
-                            right, env_.currentTheme().background);
+      paintLowerCornerPiece(
+          painter,
+          QRect(right ? view.right() - radius + 1 : view.left(), view.bottom() - radius + 1, radius, radius),
+          right, env_.currentTheme().background);
   }
 }
 
@@ -840,8 +841,10 @@ void paintLowerCornerPiece(QPainter& painter, const QRect& piece, bool right, co
 
 void SlotGridView::showScrollIndicators() {
   if (indicators_) return;
-  indicators_ = std::make_unique<ui_kit::ViewportScrollIndicators>(
-      env_, this, [env = &env_] { return env->currentTheme().colors.onSurface; });
+  // See-through: an arrow in full colour hides the clip name below it, which a player must read.
+  indicators_ = std::make_unique<ui_kit::ViewportScrollIndicators>(env_, this, [env = &env_] {
+    return ui_kit::withOpacity(env->currentTheme().colors.onSurface, kScrollArrowOpacity);
+  });
   viewport()->update();
 }
 

@@ -64,8 +64,8 @@ class SlotGridView : public QAbstractScrollArea {
   double cellWidth() const { return cellWidth_; }
   double rowHeight() const { return rowHeight_; }
   void setMenuEntries(MenuEntriesFor entries) { menuEntries_ = std::move(entries); }
-  // Paints the four scroll indicators over the cells, in the theme's text colour, while the grid can
-  // scroll that way.
+  // Paints the four scroll indicators over the cells, in the theme's text colour seen through, while
+  // the grid can scroll that way.
   void showScrollIndicators();
   const ui_kit::ViewportScrollIndicators* scrollIndicators() const { return indicators_.get(); }
   // Rounds the two lower corners by the look's corner radius, painting the page's background there.

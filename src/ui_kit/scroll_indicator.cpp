@@ -177,7 +177,8 @@ void ScrollIndicator::refresh() {
 void ScrollIndicator::paintEvent(QPaintEvent* event) {
   if (!shouldShow()) return;
   QPainter painter(this);
-  paintScrollIndicator(painter, env_, rect(), direction_, color_, edgeOffset_, layoutDirection(), event->rect());
+  paintScrollIndicator(painter, env_, rect(), direction_, color_, edgeOffset_, layoutDirection(),
+                       event->rect());
 }
 
 ViewportScrollIndicators::ViewportScrollIndicators(UiEnvironment& env, QAbstractScrollArea* area, Color color,

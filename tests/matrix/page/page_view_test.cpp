@@ -26,8 +26,8 @@
 #include "matrix/page_layout_rules.h"
 #include "matrix/page_views.h"
 #include "matrix/reorderable_row.h"
-#include "matrix/slot_grid_view.h"
 #include "matrix/selection_sync.h"
+#include "matrix/slot_grid_view.h"
 #include "model/json_io.h"
 #include "support/embedded_test_host.h"
 #include "support/test_host.h"
@@ -221,7 +221,8 @@ TEST(MatrixPage, ScrollingTheGridMovesTheHeaderAndTrackRows) {
 QImage onScreen(QWidget* widget) {
   QWidget* window = widget->window();
   const QPoint at = widget->mapTo(window, QPoint(0, 0));
-  return window->screen()->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
+  return window->screen()
+      ->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
       .toImage()
       .convertToFormat(QImage::Format_RGB32);
 }
@@ -253,7 +254,8 @@ TEST(MatrixPage, ScrollingBlitsTheGridAndRowsAndLeavesTheIndicatorsInPlace) {
   // Nothing lies over the viewport: a widget there makes Qt repaint all of it on every scroll.
   for (auto* child : grid->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child == grid->viewport() || !child->isVisible()) continue;
-    EXPECT_FALSE(child->geometry().intersects(grid->viewport()->geometry())) << child->objectName().toStdString();
+    EXPECT_FALSE(child->geometry().intersects(grid->viewport()->geometry()))
+        << child->objectName().toStdString();
   }
   QScrollBar* across = grid->horizontalScrollBar();
   QScrollBar* down = grid->verticalScrollBar();
@@ -293,7 +295,8 @@ TEST(MatrixPage, ScrollingBlitsTheGridAndRowsAndLeavesTheIndicatorsInPlace) {
     down->setValue(step.y);
     pump();
     EXPECT_EQ(shown(), step.shown);
-    for (QWidget* view : {grid->viewport(), f.body()->headerRow()->viewport(), f.body()->trackRow()->viewport()})
+    for (QWidget* view :
+         {grid->viewport(), f.body()->headerRow()->viewport(), f.body()->trackRow()->viewport()})
       EXPECT_EQ(differingPixels(onScreen(view), paintedAfresh(view)), 0);
   }
 }
