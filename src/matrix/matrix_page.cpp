@@ -37,24 +37,6 @@
 
 namespace vornakit::matrix {
 
-QRect scrollIndicatorStrip(const QRect& area, ui_kit::ScrollDirection direction) {
-  // The arrow is 50 wide, 10 from the edge; the rest is room for its antialiasing.
-  constexpr int kDepth = 80;
-  const int across = std::min(kDepth, area.width());
-  const int down = std::min(kDepth, area.height());
-  switch (direction) {
-    case ui_kit::ScrollDirection::left:
-      return {area.left(), area.top(), across, area.height()};
-    case ui_kit::ScrollDirection::right:
-      return {area.left() + area.width() - across, area.top(), across, area.height()};
-    case ui_kit::ScrollDirection::up:
-      return {area.left(), area.top(), area.width(), down};
-    case ui_kit::ScrollDirection::down:
-      return {area.left(), area.top() + area.height() - down, area.width(), down};
-  }
-  return area;
-}
-
 namespace {
 
 const model::Settings& settingsOf(platform::ProviderContainer& container) {
@@ -93,55 +75,6 @@ class MinimumWidthBox : public QWidget {
   std::function<double()> minimum_;
 };
 
-// The painted slot grid, scrolling with the header and track rows and the scene rows; its cells open
-// the slot menu.
-// Arrows laid over the grid while it can scroll that way, each over its edge's strip of the grid (over
-// the whole grid, each would be repainted with every changed cell); they follow the grid's size.
-class ScrollIndicatorOverlay : public QObject {
- public:
-  ScrollIndicatorOverlay(ui_kit::UiEnvironment& env, QAbstractScrollArea* area)
-      : QObject(area), env_(env), area_(area) {
-    area->installEventFilter(this);
-    build();
-    // The arrows take the theme's colour when they are made: made anew when the look changes.
-    lookWatch_ = env_.watchLook([this] { build(); });
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == area_ && event->type() == QEvent::Resize) place();
-    return false;
-  }
-
- private:
-  void build() {
-    using ui_kit::ScrollDirection;
-    for (auto& [indicator, direction] : indicators_) delete indicator;
-    indicators_.clear();
-    const QColor arrow = env_.currentTheme().colors.onSurface;
-    for (auto direction :
-         {ScrollDirection::left, ScrollDirection::right, ScrollDirection::up, ScrollDirection::down}) {
-      // Children of the area, not of its viewport: scrolling blits the viewport's children along.
-      auto* indicator = new ui_kit::ScrollIndicator(env_, area_, direction, arrow, 0, area_);
-      indicator->show();
-      indicators_.emplace_back(indicator, direction);
-    }
-    place();
-  }
-
-  void place() {
-    for (auto [indicator, direction] : indicators_) {
-      indicator->setGeometry(scrollIndicatorStrip(area_->rect(), direction));
-      indicator->raise();
-    }
-  }
-
-  ui_kit::UiEnvironment& env_;
-  QAbstractScrollArea* area_;
-  std::vector<std::pair<QWidget*, ui_kit::ScrollDirection>> indicators_;
-  platform::Subscription lookWatch_;
-};
-
 // Rounds the lower corners of the grid area: two small corner pieces over it that paint the page's
 // background outside a quarter circle and let every press through.
 class LowerCornerRounding : public QObject {
@@ -155,7 +88,6 @@ class LowerCornerRounding : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    // After the scroll indicators have been placed and raised: the corners lie over their shades.
     if (watched == area_ && event->type() == QEvent::Resize)
       QMetaObject::invokeMethod(
           this, [this] { place(); }, Qt::QueuedConnection);
@@ -175,15 +107,7 @@ class LowerCornerRounding : public QObject {
    protected:
     void paintEvent(QPaintEvent*) override {
       QPainter painter(this);
-      painter.setRenderHint(QPainter::Antialiasing);
-      const QRectF r(rect());
-      QPainterPath outside;
-      outside.addRect(r);
-      QPainterPath quarter;
-      // The circle's centre lies at the inner top corner of the piece.
-      const QPointF centre = right_ ? r.topLeft() : r.topRight();
-      quarter.addEllipse(centre, r.width(), r.height());
-      painter.fillPath(outside.subtracted(quarter), env_.currentTheme().background);
+      paintLowerCornerPiece(painter, rect(), right_, env_.currentTheme().background);
     }
 
    private:
@@ -210,13 +134,15 @@ class LowerCornerRounding : public QObject {
   platform::Subscription lookWatch_;
 };
 
+// The painted slot grid, scrolling with the header and track rows and the scene rows; its cells open
+// the slot menu.
 GridAreaView buildSlotGrid(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
                            GridScrollState& scroll) {
   auto* view = new SlotGridView(container, env);
   // The rows above and below span the same width: the grid scrolls by wheel and drag, shown by indicators.
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  new ScrollIndicatorOverlay(env, view);
+  view->showScrollIndicators();
   view->setMenuEntries([env = &env, container = &container, view](model::SlotAddress slot) {
     return slotMenuEntries({*env, *container, view}, slot);
   });
@@ -441,7 +367,12 @@ void MatrixBodyView::rebuild() {
                                  : buildSlotGrid(env_, container_, scroll_);
     if (!gridArea_.widget) gridArea_.widget = emptyBox();
     gridArea_.widget->setProperty("pageArea", QStringLiteral("matrixArea"));
-    new LowerCornerRounding(env_, gridArea_.widget);
+    // The painted grid rounds its corners itself: pieces laid over it would stop it from blitting.
+    if (auto* painted = dynamic_cast<SlotGridView*>(gridArea_.widget)) {
+      painted->roundLowerCorners();
+    } else {
+      new LowerCornerRounding(env_, gridArea_.widget);
+    }
   }
 
   QWidget* bottom = nullptr;

@@ -29,7 +29,6 @@
 class QVBoxLayout;
 
 namespace vornakit::ui_kit {
-enum class ScrollDirection;
 struct SplitPaneState;
 class SplitView;
 class PlaybackPositionStrip;
@@ -65,10 +64,6 @@ struct MatrixPagePlaces {
   ReorderableCellBuilder trackPanel;
   GridAreaBuilder slotGrid;
 };
-
-// Where the slot grid's scroll indicator for a direction lies over the grid's area: the strip along
-// that edge holding its shades and arrow.
-QRect scrollIndicatorStrip(const QRect& area, ui_kit::ScrollDirection direction);
 
 // The page's split states: made once per page, with the sizes the page starts with.
 struct MatrixPageSplits {

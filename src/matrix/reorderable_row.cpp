@@ -17,6 +17,7 @@
 #include "matrix/page_layout_rules.h"
 #include "platform/logger.h"
 #include "ui_kit/icon_text_button.h"
+#include "ui_kit/themed_surface.h"
 
 namespace vornakit::matrix {
 
@@ -71,11 +72,12 @@ ReorderableRow::ReorderableRow(ui_kit::UiEnvironment& env, platform::ProviderCon
   setWidgetResizable(false);
   setAcceptDrops(true);
   viewport()->setAutoFillBackground(false);
-  content_ = new QWidget;
-  content_->setAutoFillBackground(false);
+  // The content paints the page's background itself: opaque, it is blitted when the row scrolls,
+  // where a see-through one makes every scroll repaint the whole row.
+  content_ = new ui_kit::ThemedSurface(env_, [](const ui_kit::Theme& theme) { return theme.background; });
   build();
   setWidget(content_);
-  // setWidget fills the content; the row shows the page behind its cells.
+  // setWidget fills the content with the palette's colour, which does not follow the theme.
   content_->setAutoFillBackground(false);
   if (config_.scroll) config_.scroll->attach(horizontalScrollBar());
 }

@@ -50,6 +50,7 @@ constexpr double kContentPadding = 4;  // × size factor
 constexpr double kBadgeHeight = 16;    // × size factor
 constexpr double kColorBarWidth = 4;   // × size factor
 constexpr double kProgressBarHeight = 2;
+constexpr double kScrollArrowOpacity = 0.4;
 
 ui_kit::Icon iconOf(TriggerIcon icon) {
   switch (icon) {
@@ -238,6 +239,7 @@ SlotGridView::~SlotGridView() {
   cellWatches_.clear();
   columnWatches_.clear();
   stateWatches_.clear();
+  indicators_.reset();
   animationWatch_ = {};
   pendingTap_ = {};
 }
@@ -792,6 +794,58 @@ void SlotGridView::paintCell(QPainter& painter, const QRectF& cell, const CellLo
 void SlotGridView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   paintCells(painter, event->region());
+  if (indicators_) indicators_->paint(painter, event->region());
+  // The corners lie over the indicators' shades.
+  const QRegion corners = lowerCorners() & event->region();
+  if (!corners.isEmpty()) {
+    painter.setClipRegion(corners);
+    const QRect view = viewport()->rect();
+    const int radius = lowerCornerRadius();
+    for (bool right : {false, true})
+      paintLowerCornerPiece(
+          painter,
+          QRect(right ? view.right() - radius + 1 : view.left(), view.bottom() - radius + 1, radius, radius),
+          right, env_.currentTheme().background);
+  }
+}
+
+int SlotGridView::lowerCornerRadius() const {
+  return roundLowerCorners_ ? static_cast<int>(std::lround(env_.cornerRadius())) : 0;
+}
+
+QRegion SlotGridView::lowerCorners() const {
+  const int radius = lowerCornerRadius();
+  if (radius <= 0) return {};
+  const QRect view = viewport()->rect();
+  return QRegion(view.left(), view.bottom() - radius + 1, radius, radius) +
+         QRegion(view.right() - radius + 1, view.bottom() - radius + 1, radius, radius);
+}
+
+void SlotGridView::roundLowerCorners() {
+  roundLowerCorners_ = true;
+  viewport()->update();
+}
+
+void paintLowerCornerPiece(QPainter& painter, const QRect& piece, bool right, const QColor& color) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF r(piece);
+  QPainterPath outside;
+  outside.addRect(r);
+  QPainterPath quarter;
+  const QPointF centre = right ? r.topLeft() : r.topRight();
+  quarter.addEllipse(centre, r.width(), r.height());
+  painter.fillPath(outside.subtracted(quarter), color);
+  painter.restore();
+}
+
+void SlotGridView::showScrollIndicators() {
+  if (indicators_) return;
+  // See-through: an arrow in full colour hides the clip name below it, which a player must read.
+  indicators_ = std::make_unique<ui_kit::ViewportScrollIndicators>(env_, this, [env = &env_] {
+    return ui_kit::withOpacity(env->currentTheme().colors.onSurface, kScrollArrowOpacity);
+  });
+  viewport()->update();
 }
 
 void SlotGridView::resizeEvent(QResizeEvent* event) {
@@ -805,6 +859,11 @@ void SlotGridView::scrollContentsBy(int dx, int dy) {
   // next frame move along.
   pendingMoves_.translate(dx, dy);
   viewport()->scroll(dx, dy);
+  // The indicators stay put over the moving cells.
+  QRegion stale = lowerCorners();
+  stale += stale.translated(dx, dy);
+  if (indicators_) stale += indicators_->staleAfterScroll(dx, dy);
+  viewport()->update(stale);
   refreshWatches();
 }
 

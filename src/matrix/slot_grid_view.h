@@ -29,15 +29,21 @@
 #include "platform/state_container.h"
 #include "platform/subscription.h"
 #include "ui_kit/icon_text_button.h"
+#include "ui_kit/scroll_indicator.h"
 #include "ui_kit/ui_environment.h"
 
 class QMenu;
+class QPainter;
 class QMimeData;
 
 namespace vornakit::matrix {
 
 // The x (or y) of grid line `index` for a pitch: the one rounding rule of the grid.
 double gridLine(std::int64_t index, double pitch);
+
+// Paints `color` over a lower corner piece of an area outside the quarter circle whose centre lies at
+// the piece's inner top corner: the area's corner looks rounded.
+void paintLowerCornerPiece(QPainter& painter, const QRect& piece, bool right, const QColor& color);
 
 class SlotGridView : public QAbstractScrollArea {
  public:
@@ -58,6 +64,12 @@ class SlotGridView : public QAbstractScrollArea {
   double cellWidth() const { return cellWidth_; }
   double rowHeight() const { return rowHeight_; }
   void setMenuEntries(MenuEntriesFor entries) { menuEntries_ = std::move(entries); }
+  // Paints the four scroll indicators over the cells, in the theme's text colour seen through, while
+  // the grid can scroll that way.
+  void showScrollIndicators();
+  const ui_kit::ViewportScrollIndicators* scrollIndicators() const { return indicators_.get(); }
+  // Rounds the two lower corners by the look's corner radius, painting the page's background there.
+  void roundLowerCorners();
 
   // Size of the whole table, (C + 1) × (W + 1) by (R + 1) × (H + 1).
   QSizeF contentSize() const;
@@ -178,6 +190,11 @@ class SlotGridView : public QAbstractScrollArea {
   std::optional<model::SlotAddress> dragOver_;
   std::optional<Hit> hover_;
   host_api::MatrixSelection paintedSelection_;
+  std::unique_ptr<ui_kit::ViewportScrollIndicators> indicators_;
+  bool roundLowerCorners_ = false;
+  // The lower corner pieces of the viewport; empty while not rounded.
+  QRegion lowerCorners() const;
+  int lowerCornerRadius() const;
 };
 
 }  // namespace vornakit::matrix

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
@@ -24,7 +25,9 @@
 #include "matrix/matrix_page.h"
 #include "matrix/page_layout_rules.h"
 #include "matrix/page_views.h"
+#include "matrix/reorderable_row.h"
 #include "matrix/selection_sync.h"
+#include "matrix/slot_grid_view.h"
 #include "model/json_io.h"
 #include "support/embedded_test_host.h"
 #include "support/test_host.h"
@@ -214,74 +217,106 @@ TEST(MatrixPage, ScrollingTheGridMovesTheHeaderAndTrackRows) {
   EXPECT_EQ(grid->horizontalScrollBar()->value(), 40);
 }
 
-TEST(MatrixPage, ScrollIndicatorsLieOnlyOverTheStripsTheyPaint) {
+// What the window's backing store holds for a widget: what scrolling left on screen.
+QImage onScreen(QWidget* widget) {
+  QWidget* window = widget->window();
+  const QPoint at = widget->mapTo(window, QPoint(0, 0));
+  return window->screen()
+      ->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage paintedAfresh(QWidget* widget) {
+  return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels that differ by more than the rounding of a shade painted through another clip.
+int differingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return a.width() * a.height() + 1;
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      differing += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))}) > 2;
+    }
+  return differing;
+}
+
+TEST(MatrixPage, ScrollingBlitsTheGridAndRowsAndLeavesTheIndicatorsInPlace) {
   using ui_kit::ScrollDirection;
   PageFixture f(12, 40);
-  f.show(900, 600);
-  auto* grid = qobject_cast<QAbstractScrollArea*>(f.body()->gridArea());
+  f.show(1200, 800);
+  auto* grid = dynamic_cast<SlotGridView*>(f.body()->gridArea());
   ASSERT_NE(grid, nullptr);
-  // Scrolled into the middle: every arrow shows.
-  for (QScrollBar* bar : {grid->horizontalScrollBar(), grid->verticalScrollBar()}) {
-    ASSERT_GT(bar->maximum(), 100);
-    bar->setValue(bar->maximum() / 2);
-  }
-  pump();
-  const QRect area = grid->rect();
-  const std::vector<ScrollDirection> directions{ScrollDirection::left, ScrollDirection::right,
-                                                ScrollDirection::up, ScrollDirection::down};
-  std::vector<QRect> expected;
-  for (auto direction : directions) expected.push_back(scrollIndicatorStrip(area, direction));
-  std::vector<QRect> placed;
+  ASSERT_NE(grid->scrollIndicators(), nullptr);
+  // Nothing lies over the viewport: a widget there makes Qt repaint all of it on every scroll.
   for (auto* child : grid->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    // No meta-object of its own: found by its C++ type.
-    auto* indicator = dynamic_cast<ui_kit::ScrollIndicator*>(child);
-    if (!indicator) continue;
-    EXPECT_TRUE(indicator->shouldShow());
-    placed.push_back(indicator->geometry());
+    if (child == grid->viewport() || !child->isVisible()) continue;
+    EXPECT_FALSE(child->geometry().intersects(grid->viewport()->geometry()))
+        << child->objectName().toStdString();
   }
-  const auto byPosition = [](const QRect& a, const QRect& b) {
-    return std::tuple(a.x(), a.y(), a.width(), a.height()) < std::tuple(b.x(), b.y(), b.width(), b.height());
+  QScrollBar* across = grid->horizontalScrollBar();
+  QScrollBar* down = grid->verticalScrollBar();
+  ASSERT_GT(across->maximum(), 100);
+  ASSERT_GT(down->maximum(), 100);
+  const auto shown = [&] {
+    std::vector<bool> result;
+    for (auto d : {ScrollDirection::left, ScrollDirection::right, ScrollDirection::up, ScrollDirection::down})
+      result.push_back(grid->scrollIndicators()->shows(d));
+    return result;
   };
-  std::sort(expected.begin(), expected.end(), byPosition);
-  std::sort(placed.begin(), placed.end(), byPosition);
-  EXPECT_EQ(placed, expected);
+  EXPECT_EQ(shown(), (std::vector<bool>{false, true, false, true}));
 
-  // Laid over the whole grid, each indicator paints only inside its strip.
-  QWidget holder;
-  holder.resize(area.size());
-  for (auto direction : directions) {
-    ui_kit::ScrollIndicator whole(*f.env, grid, direction, Qt::white, 0, &holder);
-    whole.setGeometry(area);
-    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    whole.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    const QRect strip = scrollIndicatorStrip(area, direction);
-    int inkInside = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) {
-        if (qAlpha(image.pixel(x, y)) == 0) continue;
-        if (strip.contains(x, y)) {
-          ++inkInside;
-        } else {
-          ADD_FAILURE() << "direction " << static_cast<int>(direction) << " paints at " << x << "," << y;
-          return;
-        }
-      }
-    EXPECT_GT(inkInside, 500) << static_cast<int>(direction);
-    // A paint of part of it, as when a cell under it changes, shows what a whole paint shows there:
-    // a corner away from the arrow, and a quarter cutting through the arrow.
-    for (const QRect& part :
-         {QRect(strip.topLeft(), QSize(40, 40)),
-          QRect(strip.topLeft(), strip.size() / 2).translated(strip.width() / 4, strip.height() / 4)}) {
-      QImage partial(area.size(), QImage::Format_ARGB32_Premultiplied);
-      partial.fill(Qt::transparent);
-      whole.render(&partial, part.topLeft(), QRegion(part), QWidget::DrawChildren);
-      int differing = 0;
-      for (int y = part.top(); y <= part.bottom(); ++y)
-        for (int x = part.left(); x <= part.right(); ++x)
-          differing += partial.pixel(x, y) != image.pixel(x, y);
-      EXPECT_EQ(differing, 0) << "direction " << static_cast<int>(direction) << " part " << part.x() << ","
-                              << part.y();
+  // Each step scrolls from where the last one left; the blitted pixels and the repainted ones together
+  // show what a paint of the whole grid (and row) shows.
+  struct Step {
+    const char* name;
+    int x, y;
+    std::vector<bool> shown;
+  };
+  const int midX = across->maximum() / 2, midY = down->maximum() / 2;
+  const std::vector<Step> steps{
+      {"first pixel right", 1, 0, {true, true, false, true}},
+      {"back to the start", 0, 0, {false, true, false, true}},
+      {"into the middle", midX, midY, {true, true, true, true}},
+      {"a pixel right", midX + 1, midY, {true, true, true, true}},
+      {"a pixel left", midX, midY, {true, true, true, true}},
+      {"a pixel down", midX, midY + 1, {true, true, true, true}},
+      {"a pixel up", midX, midY, {true, true, true, true}},
+      {"both ways", midX + 7, midY - 3, {true, true, true, true}},
+      {"to the far end", across->maximum(), down->maximum(), {true, false, true, false}},
+      {"a pixel back", across->maximum() - 1, down->maximum() - 1, {true, true, true, true}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    across->setValue(step.x);
+    down->setValue(step.y);
+    pump();
+    EXPECT_EQ(shown(), step.shown);
+    for (QWidget* view :
+         {grid->viewport(), f.body()->headerRow()->viewport(), f.body()->trackRow()->viewport()})
+      EXPECT_EQ(differingPixels(onScreen(view), paintedAfresh(view)), 0);
+  }
+}
+
+TEST(MatrixPage, TheRowsShowThePageBackgroundOfTheCurrentTheme) {
+  PageFixture f(12, 8);
+  f.show(900, 600);
+  for (const auto brightness : {ui_kit::Brightness::light, ui_kit::Brightness::dark}) {
+    f.env->theme.set(ui_kit::buildSeedTheme(QColor(0x60, 0x7D, 0x8B), brightness));
+    pump();
+    const QRgb background = f.env->currentTheme().background.rgb();
+    for (ReorderableRow* row : {f.body()->headerRow(), f.body()->trackRow()}) {
+      ASSERT_NE(row, nullptr);
+      row->horizontalScrollBar()->setValue(37);
+      pump();
+      // The separator between the first two visible cells is the page showing through.
+      const QWidget* separator = row->entries()[2 * (37 / std::lround(row->cellWidth() + 1)) + 1];
+      const QPoint at = separator->mapTo(row->viewport(), QPoint(0, separator->height() / 2));
+      ASSERT_TRUE(row->viewport()->rect().contains(at));
+      EXPECT_EQ(onScreen(row->viewport()).pixel(at), background) << static_cast<int>(brightness);
     }
   }
 }
@@ -662,17 +697,19 @@ TEST(MatrixPage, TheGridsLowerCornersAreRoundedAndLetPressesThrough) {
   EXPECT_EQ(image.pixel(0, image.height() - 1), background.rgb());
   EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), background.rgb());
   EXPECT_NE(image.pixel(1, 1), background.rgb());
-  const auto corners = grid->findChildren<QWidget*>(QRegularExpression("lower(Left|Right)Corner"));
-  ASSERT_EQ(corners.size(), 2);
-  for (auto* corner : corners) {
-    EXPECT_TRUE(corner->testAttribute(Qt::WA_TransparentForMouseEvents));
-    EXPECT_EQ(corner->width(), radius);
-  }
+  // Presses at the corners reach the grid itself.
+  auto* painted = dynamic_cast<SlotGridView*>(grid);
+  ASSERT_NE(painted, nullptr);
+  for (const QPoint corner : {QPoint(0, grid->height() - 1), QPoint(grid->width() - 1, grid->height() - 1)})
+    EXPECT_EQ(grid->childAt(corner), painted->viewport());
   // With roundness 0 there is nothing to round.
   auto ui = f.env->settings.value();
   ui.roundness = 0;
   f.env->settings.set(ui);
-  for (auto* corner : corners) EXPECT_FALSE(corner->isVisible());
+  pump();
+  const QImage square = grid->grab().toImage();
+  EXPECT_NE(square.pixel(0, square.height() - 1), background.rgb());
+  EXPECT_NE(square.pixel(square.width() - 1, square.height() - 1), background.rgb());
 }
 
 // Screenshots of the page for a person to look at: <VORNAKIT_TEST_OUTPUT>/matrix/page_<theme>.png.
