@@ -29,40 +29,6 @@ std::optional<std::int64_t> columnEntryFromMimeData(const QMimeData* data) {
   return readIndexDragMime(data, QString::fromLatin1(kColumnEntryMimeType));
 }
 
-ColumnDragHandle::ColumnDragHandle(ui_kit::UiEnvironment& env, std::int64_t columnIndex, QWidget* parent)
-    : QWidget(parent), env_(env), columnIndex_(columnIndex) {
-  setCursor(Qt::OpenHandCursor);
-  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-}
-
-QSize ColumnDragHandle::sizeHint() const {
-  const int side = static_cast<int>(std::ceil(env_.scaled(16)));
-  return {side, side};
-}
-
-void ColumnDragHandle::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  const auto& colors = env_.currentTheme().colors;
-  painter.setFont(env_.iconFont(std::max(1.0, std::min(width(), height()) - 2.0)));
-  painter.setPen(colors.onSurfaceVariant);
-  painter.drawText(rect(), Qt::AlignCenter, ui_kit::iconText(ui_kit::Icon::dragHandle));
-}
-
-void ColumnDragHandle::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-  pressedAt_ = event->position().toPoint();
-}
-
-void ColumnDragHandle::mouseMoveEvent(QMouseEvent* event) {
-  if (!pressedAt_ || !(event->buttons() & Qt::LeftButton)) return;
-  if ((event->position().toPoint() - *pressedAt_).manhattanLength() < QApplication::startDragDistance())
-    return;
-  pressedAt_.reset();
-  auto* drag = new QDrag(this);
-  drag->setMimeData(dragPayload());
-  drag->exec(Qt::MoveAction);
-}
-
 ReorderableRow::ReorderableRow(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
                                ReorderableRowConfig config, QWidget* parent)
     : QScrollArea(parent), env_(env), container_(container), config_(std::move(config)) {

@@ -29,26 +29,6 @@ QMimeData* columnEntryMimeData(std::int64_t entry);
 // The entry a payload carries; none for foreign or unparsable data.
 std::optional<std::int64_t> columnEntryFromMimeData(const QMimeData* data);
 
-// The grip of a column's cell that starts reordering: a press and a move past the drag distance
-// drag the column's entry (2 x index) with columnEntryMimeData.
-class ColumnDragHandle : public QWidget {
- public:
-  ColumnDragHandle(ui_kit::UiEnvironment& env, std::int64_t columnIndex, QWidget* parent = nullptr);
-  // What a drag from here carries.
-  QMimeData* dragPayload() const { return columnEntryMimeData(2 * columnIndex_); }
-  QSize sizeHint() const override;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-
- private:
-  ui_kit::UiEnvironment& env_;
-  std::int64_t columnIndex_;
-  std::optional<QPoint> pressedAt_;
-};
-
 // Makes the view of one column: (column, live state of its playback track or null, column count).
 using ReorderableCellBuilder =
     std::function<QWidget*(host_api::ColumnEntry&, host_api::TrackLiveState*, std::int64_t columnCount)>;
