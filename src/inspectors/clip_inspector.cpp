@@ -789,44 +789,4 @@ ui_kit::PropertySection ClipInspector::buildSection(int index, const Inputs& in)
   return out;
 }
 
-SlotClipInspectors::SlotClipInspectors(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
-                                       model::SlotAddress slot, QWidget* parent)
-    : QWidget(parent), env_(env), container_(container), slot_(slot), watcher_([this] { refresh(); }) {
-  layout_ = new QVBoxLayout(this);
-  layout_->setContentsMargins(0, 0, 0, 0);
-  layout_->setSpacing(10);
-  watcher_.watch(container_, host_api::matrixGridProvider);
-  refresh();
-}
-
-std::vector<ClipInspector*> SlotClipInspectors::inspectors() const {
-  std::vector<ClipInspector*> out;
-  for (const auto& i : inspectors_) {
-    if (i) out.push_back(i.data());
-  }
-  return out;
-}
-
-void SlotClipInspectors::refresh() {
-  watcher_.discardPending();
-  std::size_t count = 0;
-  clipsWatch_ = {};
-  if (const auto grid = container_.read(host_api::matrixGridProvider)) {
-    if (auto* slot = host_api::slotAtAddress(*grid, slot_)) {
-      count = slot->clips.value().size();
-      clipsWatch_ = slot->clips.listen([this](const auto&) { watcher_.schedule(); });
-    }
-  }
-  // Each inspector follows its own clip; only a different number of clips changes the list.
-  if (count == count_ && inspectors_.size() == count) return;
-  count_ = count;
-  for (auto& i : inspectors_) retire(i);
-  inspectors_.clear();
-  for (std::size_t i = 0; i < count; ++i) {
-    auto* view = new ClipInspector(env_, container_, {slot_, static_cast<std::int64_t>(i)}, this);
-    layout_->addWidget(view);
-    inspectors_.push_back(view);
-  }
-}
-
 }  // namespace vornakit::inspectors

@@ -88,26 +88,4 @@ class ClipInspector : public QWidget {
   ui_kit::StateWatcher watcher_;
 };
 
-// The clip inspectors of one slot, one per clip; follows the slot's clip list.
-class SlotClipInspectors : public QWidget {
- public:
-  SlotClipInspectors(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
-                     model::SlotAddress slot, QWidget* parent = nullptr);
-  std::vector<ClipInspector*> inspectors() const;
-  // True while the slot holds no clip (the owner then shows something else).
-  bool isEmpty() const { return count_ == 0; }
-
- private:
-  void refresh();
-
-  ui_kit::UiEnvironment& env_;
-  platform::ProviderContainer& container_;
-  const model::SlotAddress slot_;
-  QVBoxLayout* layout_ = nullptr;
-  std::size_t count_ = 0;
-  std::vector<QPointer<ClipInspector>> inspectors_;
-  platform::Subscription clipsWatch_;
-  ui_kit::StateWatcher watcher_;
-};
-
 }  // namespace vornakit::inspectors

@@ -10,7 +10,8 @@
 #include "host_api/host_startup_gate.h"
 #include "host_api/matrix_grid.h"
 #include "host_api/matrix_state.h"
-#include "inspectors/clip_inspector.h"
+#include "inspectors/row_inspector.h"
+#include "inspectors/slot_inspector.h"
 #include "platform/error_sink.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/documentation_link.h"
@@ -91,18 +92,15 @@ SidePane::SidePane(ui_kit::UiEnvironment& env, platform::ProviderContainer& cont
     : QWidget(parent), env_(env), container_(container), buildInspectorView_(std::move(buildInspectorView)) {
   if (!buildInspectorView_) {
     buildInspectorView_ = [&env, &container](const InspectorViewEntry& entry) -> QWidget* {
-      if (entry.kind != inspectors::InspectorViewKind::slot) {
-        return new UnavailableView(env, inspectorViewName(entry.kind));
+      switch (entry.kind) {
+        case inspectors::InspectorViewKind::row:
+          return inspectors::buildRowPanel(env, container, entry.rowIndex);
+        case inspectors::InspectorViewKind::slot:
+          return inspectors::buildSlotPanel(env, container,
+                                            {.columnIndex = entry.columnIndex, .rowIndex = entry.rowIndex});
+        default:
+          return new UnavailableView(env, inspectorViewName(entry.kind));
       }
-      // The slot's own settings are still a stand-in; its clips get their inspectors below it.
-      auto* view = new QWidget();
-      auto* column = new QVBoxLayout(view);
-      column->setContentsMargins(0, 0, 0, 0);
-      column->setSpacing(kInspectorGap);
-      column->addWidget(new UnavailableView(env, inspectorViewName(entry.kind)));
-      column->addWidget(new inspectors::SlotClipInspectors(
-          env, container, {.columnIndex = entry.columnIndex, .rowIndex = entry.rowIndex}));
-      return view;
     };
   }
   setFont(env.font(env.currentTheme().text.body));

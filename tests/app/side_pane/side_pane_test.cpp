@@ -18,6 +18,7 @@
 #include "host_api/matrix_grid.h"
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
+#include "inspectors/inspector_panel.h"
 #include "support/demo_host.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/info_panel.h"
@@ -84,10 +85,9 @@ class SidePaneTest : public ::testing::Test {
     pumpFor(std::chrono::milliseconds(20));
     std::vector<QString> names;
     for (QWidget* view : pane->inspectorViews()) {
-      // A slot's stand-in stands above the inspectors of its clips.
-      auto* named = dynamic_cast<UnavailableView*>(view);
-      if (!named) named = view->findChild<UnavailableView*>(QString(), Qt::FindDirectChildrenOnly);
-      if (named) names.push_back(named->name());
+      // A built panel by its title, a stand-in by the name of what it stands for.
+      if (auto* panel = dynamic_cast<inspectors::InspectorPanel*>(view)) names.push_back(panel->title());
+      if (auto* named = dynamic_cast<UnavailableView*>(view)) names.push_back(named->name());
     }
     return names;
   }
@@ -117,7 +117,12 @@ TEST_F(SidePaneTest, ShowsTheInspectorsOfTheSelection) {
   container.set(host_api::cellSelectionProvider, host_api::MatrixSelection{host_api::TrackSelection{"t1"}});
   EXPECT_EQ(shownNames(), (std::vector<QString>{"Track inspector"}));
   container.set(host_api::cellSelectionProvider, host_api::MatrixSelection{host_api::CellSelection{1, 1}});
-  EXPECT_EQ(shownNames(), (std::vector<QString>{"Slot inspector"}));
+  EXPECT_EQ(shownNames(), (std::vector<QString>{"Slot 2/2"}));
+  container.set(host_api::cellSelectionProvider,
+                host_api::MatrixSelection{host_api::CellSelection{std::nullopt, 1}});
+  EXPECT_EQ(shownNames(), (std::vector<QString>{"Row 2 settings"}));
+  container.set(host_api::cellSelectionProvider, host_api::MatrixSelection{host_api::CellSelection{1, 1}});
+  EXPECT_EQ(shownNames(), (std::vector<QString>{"Slot 2/2"}));
   // The slot goes away with a smaller matrix: the area is empty.
   model::Matrix smaller = twoByTwo();
   smaller.rows->pop_back();

@@ -52,18 +52,6 @@ using test::TestHost;
 
 constexpr const char* kPage = "/instance/1/rondelay";
 
-// The instance has `matrix`.
-void withMatrix(TestHost& host, const model::Matrix& matrix) {
-  const std::string text = model::toJsonText(matrix);
-  host.setStreamOpenedHandler([text](const test::RecordedCall& call) -> std::vector<std::string> {
-    if (call.name() != "GetOccasionalMatrixUpdates") return {};
-    generated::GetOccasionalMatrixUpdatesReply reply;
-    reply.add_matrixupdates()->set_matrixexists(true);
-    reply.add_matrixupdates()->set_completepersistentdata(text);
-    return {reply.SerializeAsString()};
-  });
-}
-
 std::string address(const generated::SlotAddress& a) {
   return std::to_string(a.columnindex()) + "," + std::to_string(a.rowindex());
 }

@@ -17,6 +17,7 @@
 #include "host_api/matrix_state.h"
 #include "inspectors/clip_inspector.h"
 #include "inspectors/mode_pickers.h"
+#include "inspectors/support/pane_grabs.h"
 #include "matrix/color_picker.h"
 #include "matrix/support/command_host_rig.h"
 #include "model/json_io.h"
@@ -416,47 +417,16 @@ TEST_P(ClipInspectorTest, TheResamplePickerListsSearchesAndSendsTheChosenIndex) 
   EXPECT_EQ(picker->dialog(), nullptr);
 }
 
-TEST_P(ClipInspectorTest, ASlotsInspectorsFollowItsClipsThroughNewGrids) {
-  SlotClipInspectors slot(*env, rig.container(), {0, 0});
-  ASSERT_EQ(slot.inspectors().size(), 1u);
-  EXPECT_EQ(slot.inspectors().front()->shownClip()->id, "a1");
-  model::Matrix empty = matrixWith(audioClip(), midiClip());
-  (*empty.columns)[0].slots->front().clips = std::vector<Clip>{};
-  rig.container().set(host_api::matrixGridProvider, host_api::deriveMatrixGrid(empty));
-  app::testing::pumpFor(std::chrono::milliseconds(20));
-  EXPECT_TRUE(slot.isEmpty());
-  EXPECT_TRUE(slot.inspectors().empty());
-  Clip other = audioClip();
-  other.id = "a2";
-  setClips(other, midiClip());
-  app::testing::pumpFor(std::chrono::milliseconds(20));
-  ASSERT_EQ(slot.inspectors().size(), 1u);
-  EXPECT_EQ(slot.inspectors().front()->shownClip()->id, "a2");
-  EXPECT_TRUE(rig.takeCommands(0).empty());
-}
-
 TEST_P(ClipInspectorTest, GrabsInBothThemes) {
   if (GetParam() != Transport::grpc) GTEST_SKIP() << "one set of pictures";
-  for (const auto& [brightness, suffix] :
-       {std::pair{ui_kit::Brightness::light, "light"}, std::pair{ui_kit::Brightness::dark, "dark"}}) {
-    env->theme.set(ui_kit::buildSeedTheme(QColor(0x60, 0x7D, 0x8B), brightness));
-    for (const auto& [column, kind] : {std::pair{0, "audio"}, std::pair{1, "midi"}}) {
-      // On the side pane's surface, as the app shows it.
-      QWidget pane;
-      pane.setAutoFillBackground(true);
-      QPalette palette = pane.palette();
-      palette.setColor(QPalette::Window, env->currentTheme().colors.surface);
-      pane.setPalette(palette);
-      auto* layout = new QVBoxLayout(&pane);
-      auto* view = new ClipInspector(*env, rig.container(),
-                                     host_api::ClipAddress{{.columnIndex = column, .rowIndex = 0}, 0});
-      layout->addWidget(view);
-      pane.resize(420, pane.sizeHint().height());
-      pane.show();
-      app::testing::pumpFor(std::chrono::milliseconds(20));
-      app::testing::saveScreenshot(&pane, QStringLiteral("clip_inspector_%1_%2").arg(kind, suffix));
-      EXPECT_EQ(view->sections().size(), 7u);
-    }
+  for (const auto& [column, kind] : {std::pair{0, "audio"}, std::pair{1, "midi"}}) {
+    test::grabOnPaneInBothThemes(
+        *env, QStringLiteral("clip_inspector_%1").arg(kind),
+        [&, column = column] {
+          return new ClipInspector(*env, rig.container(),
+                                   host_api::ClipAddress{{.columnIndex = column, .rowIndex = 0}, 0});
+        },
+        [](QWidget* view) { EXPECT_EQ(static_cast<ClipInspector*>(view)->sections().size(), 7u); });
   }
 }
 
