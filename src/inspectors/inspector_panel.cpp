@@ -29,14 +29,16 @@ QString InspectorPanel::title() const {
   return title_->text();
 }
 
-void retireView(QWidget* view, bool& quiet) {
+void retireView(QWidget* view, bool* quiet) {
   if (!view) return;
-  const bool was = quiet;
-  quiet = true;
+  bool ignored = false;
+  bool& flag = quiet ? *quiet : ignored;
+  const bool was = flag;
+  flag = true;
   for (auto* child : view->findChildren<QObject*>()) child->blockSignals(true);
   view->hide();
   view->deleteLater();
-  quiet = was;
+  flag = was;
 }
 
 }  // namespace vornakit::inspectors

@@ -41,7 +41,7 @@ class InspectorPanel : public QWidget {
 };
 
 // Takes a view out quietly: its editors lose the focus as they go, which must not count as an edit
-// (the caller ignores what they report while `quiet` is set).
-void retireView(QWidget* view, bool& quiet);
+// (a caller that passes `quiet` ignores what they report while it is set).
+void retireView(QWidget* view, bool* quiet = nullptr);
 
 }  // namespace vornakit::inspectors

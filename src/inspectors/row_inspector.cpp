@@ -82,7 +82,7 @@ void RowInspector::refresh() {
   }
   row_ = now;
   if (!row_) {
-    retireView(section_, quiet_);
+    retireView(section_, &quiet_);
     section_ = nullptr;
     return;
   }
@@ -135,7 +135,7 @@ void RowInspector::fillTempoEditor() {
   if (!tempoHolder_ || !row_) return;
   auto* line = tempoHolder_->layout();
   while (auto* item = line->takeAt(0)) {
-    retireView(item->widget(), quiet_);
+    retireView(item->widget(), &quiet_);
     delete item;
   }
   const std::optional<double> tempo = row_->tempo;

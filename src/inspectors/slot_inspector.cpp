@@ -51,9 +51,7 @@ SlotInspector::SlotInspector(ui_kit::UiEnvironment& env, platform::ProviderConta
   refresh();
 }
 
-SlotInspector::~SlotInspector() {
-  quiet_ = true;
-}
+SlotInspector::~SlotInspector() = default;
 
 ui_kit::PropertySectionView* SlotInspector::pickerSection() const {
   return pickerSection_;
@@ -122,7 +120,7 @@ void SlotInspector::refresh() {
   }
   if (shape != pickerShape_ || (!shape.empty() && !pickerSection_)) {
     pickerShape_ = shape;
-    retireView(pickerSection_, quiet_);
+    retireView(pickerSection_);
     pickerSection_ = nullptr;
     picker_ = nullptr;
     if (!shape.empty()) {
@@ -149,7 +147,7 @@ void SlotInspector::refresh() {
   const auto shown = shownClipIndex(picked_, input.clips.size());
   if (shown != shownIndex_ || (shown && !clipInspector_)) {
     shownIndex_ = shown;
-    retireView(clipInspector_, quiet_);
+    retireView(clipInspector_);
     clipInspector_ = nullptr;
     if (shown) {
       clipInspector_ = new ClipInspector(env_, container_, host_api::ClipAddress{address_, *shown});

@@ -63,7 +63,6 @@ class SlotInspector : public InspectorPanel {
   QPointer<ClipInspector> clipInspector_;
   std::vector<const void*> watchedClips_;
   std::vector<platform::Subscription> clipWatches_;
-  bool quiet_ = false;
   ui_kit::StateWatcher watcher_;
 };
 

@@ -210,6 +210,16 @@ TEST_P(RowInspectorTest, AHostUpdateChangesTheEditorsInPlaceAndSendsNothing) {
   EXPECT_EQ(name->text(), "Verse");
   EXPECT_EQ(tempoField(*view), nullptr);
   EXPECT_TRUE(rig.takeCommands(0).empty());
+  // The row goes while its name is being typed: the field leaves without sending it anywhere.
+  name->setFocus();
+  ASSERT_TRUE(app::testing::waitUntil([&] { return name->hasFocus(); }));
+  name->setText("Outro");
+  model::Matrix none = model::emptyMatrix();
+  none.rows = std::vector<model::Row>{};
+  rig.container().set(host_api::matrixGridProvider, host_api::deriveMatrixGrid(none));
+  app::testing::pumpFor(std::chrono::milliseconds(20));
+  EXPECT_EQ(view->section(), nullptr);
+  EXPECT_TRUE(rig.takeCommands(0).empty());
 }
 
 TEST_P(RowInspectorTest, GrabsInBothThemes) {
