@@ -335,5 +335,48 @@ TEST_F(TrackInputPickerTest, AudioTabsShowUnnamedChannelsStruckOnlyWithTheFlagAn
   EXPECT_TRUE(picked.empty());
 }
 
+TEST_F(TrackInputPickerTest, GrabsOfTheDialogsInBothThemes) {
+  host_api::ProtoList<generated::MidiInputDevice> devices;
+  for (const auto& [id, name, status] :
+       std::vector<std::tuple<int, std::string, int>>{{1, "Keys", 2},
+                                                      {2, "Pads (unplugged)", 0},
+                                                      {3, "Drum brain (disabled)", 1},
+                                                      {12, "Launch grid", 2}}) {
+    generated::MidiInputDevice d;
+    d.set_id(id);
+    d.set_name(name);
+    d.set_status(static_cast<generated::MidiDeviceStatus>(status));
+    devices.items.push_back(d);
+  }
+  container.set(host_api::midiInputDevicesProvider, devices);
+  container.set(showUnavailableProvider, true);
+  window.resize(1000, 640);
+  for (const auto& [brightness, suffix] :
+       {std::pair{ui_kit::Brightness::light, "light"}, std::pair{ui_kit::Brightness::dark, "dark"}}) {
+    env->theme.set(ui_kit::buildSeedTheme(QColor(0x60, 0x7D, 0x8B), brightness));
+    auto shoot = [&](PickerField* field, const QString& name) {
+      field->resize(200, 30);
+      window.show();
+      click(field);
+      ASSERT_NE(field->dialog(), nullptr);
+      settle();
+      // The dialog holds its 0.75 share of the window's height.
+      EXPECT_GE(field->dialog()->height(), 480);
+      app::testing::saveScreenshot(field->dialog(), name + QStringLiteral("_") + suffix);
+      field->dialog()->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      delete field;
+    };
+    shoot(midiInputDeviceField(*env, container, 12, {}, &window),
+          QStringLiteral("midi_input_devices_dialog"));
+    TrackInput mono;
+    mono.set_mono(1);
+    shoot(picker(&mono), QStringLiteral("track_input_dialog_mono"));
+    TrackInput midi;
+    midi.mutable_midi()->set_device(1);
+    shoot(picker(&midi), QStringLiteral("track_input_dialog_midi"));
+  }
+}
+
 }  // namespace
 }  // namespace vornakit::inspectors
