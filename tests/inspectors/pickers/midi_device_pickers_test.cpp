@@ -268,6 +268,11 @@ TEST(MidiDeviceField, AnOpenDialogFollowsANewDeviceList) {
                     deviceList<generated::MidiInputDevice>({{1, "Keys 2", 2}, {5, "Drums", 2}}));
   rig.settle();
   EXPECT_EQ(titlesOf(list->list()), (std::vector<QString>{"Keys 2", "Drums", "(none entry)"}));
+  // The owner lets the field go: its dialog goes too, so no pick reaches an owner that is gone.
+  QPointer<QDialog> dialog = field->dialog();
+  delete field;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(dialog.isNull());
 }
 
 }  // namespace
