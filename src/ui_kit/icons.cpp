@@ -19,6 +19,8 @@ constexpr std::array<IconEntry, kIconCount> kIcons{{
     {Icon::arrowLeft, 0xE5C4, "arrow_back"},
     {Icon::arrowRight, 0xE5C8, "arrow_forward"},
     {Icon::arrowUp, 0xE5D8, "arrow_upward"},
+    {Icon::audioInputMono, 0xE029, "mic"},
+    {Icon::audioInputStereo, 0xE8C0, "settings_input_component"},
     {Icon::autoPlay, 0xE1C4, "play_circle"},
     {Icon::check, 0xE5CA, "check"},
     {Icon::close, 0xE5CD, "close"},

@@ -13,6 +13,8 @@ enum class Icon {
   arrowLeft,
   arrowRight,
   arrowUp,
+  audioInputMono,    // a track records one audio channel
+  audioInputStereo,  // a track records a pair of audio channels
   autoPlay,
   check,
   close,
