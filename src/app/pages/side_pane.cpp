@@ -11,6 +11,8 @@
 #include "host_api/matrix_grid.h"
 #include "host_api/matrix_state.h"
 #include "inspectors/clip_inspector.h"
+#include "inspectors/matrix_inspector.h"
+#include "inspectors/matrix_recording_inspector.h"
 #include "platform/error_sink.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/documentation_link.h"
@@ -91,18 +93,25 @@ SidePane::SidePane(ui_kit::UiEnvironment& env, platform::ProviderContainer& cont
     : QWidget(parent), env_(env), container_(container), buildInspectorView_(std::move(buildInspectorView)) {
   if (!buildInspectorView_) {
     buildInspectorView_ = [&env, &container](const InspectorViewEntry& entry) -> QWidget* {
-      if (entry.kind != inspectors::InspectorViewKind::slot) {
-        return new UnavailableView(env, inspectorViewName(entry.kind));
+      switch (entry.kind) {
+        case inspectors::InspectorViewKind::slot: {
+          // The slot's own settings are still a stand-in; its clips get their inspectors below it.
+          auto* view = new QWidget();
+          auto* column = new QVBoxLayout(view);
+          column->setContentsMargins(0, 0, 0, 0);
+          column->setSpacing(kInspectorGap);
+          column->addWidget(new UnavailableView(env, inspectorViewName(entry.kind)));
+          column->addWidget(new inspectors::SlotClipInspectors(
+              env, container, {.columnIndex = entry.columnIndex, .rowIndex = entry.rowIndex}));
+          return view;
+        }
+        case inspectors::InspectorViewKind::matrix:
+          return inspectors::buildMatrixPlaybackPanel(env, container);
+        case inspectors::InspectorViewKind::matrixSettings:
+          return inspectors::buildMatrixRecordingPanel(env, container);
+        default:
+          return new UnavailableView(env, inspectorViewName(entry.kind));
       }
-      // The slot's own settings are still a stand-in; its clips get their inspectors below it.
-      auto* view = new QWidget();
-      auto* column = new QVBoxLayout(view);
-      column->setContentsMargins(0, 0, 0, 0);
-      column->setSpacing(kInspectorGap);
-      column->addWidget(new UnavailableView(env, inspectorViewName(entry.kind)));
-      column->addWidget(new inspectors::SlotClipInspectors(
-          env, container, {.columnIndex = entry.columnIndex, .rowIndex = entry.rowIndex}));
-      return view;
     };
   }
   setFont(env.font(env.currentTheme().text.body));

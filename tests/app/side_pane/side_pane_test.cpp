@@ -12,13 +12,14 @@
 
 #include "app/pages/side_pane.h"
 #include "app/pages/unavailable_view.h"
-#include "support/widget_test_support.h"
 #include "host_api/global_state.h"
 #include "host_api/host_startup_gate.h"
 #include "host_api/matrix_grid.h"
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
+#include "inspectors/matrix_inspector.h"
 #include "support/demo_host.h"
+#include "support/widget_test_support.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/info_panel.h"
 #include "ui_kit/info_panel_contents.h"
@@ -84,6 +85,10 @@ class SidePaneTest : public ::testing::Test {
     pumpFor(std::chrono::milliseconds(20));
     std::vector<QString> names;
     for (QWidget* view : pane->inspectorViews()) {
+      if (auto* panel = dynamic_cast<inspectors::MatrixSettingsPanel*>(view)) {
+        names.push_back(panel->title());
+        continue;
+      }
       // A slot's stand-in stands above the inspectors of its clips.
       auto* named = dynamic_cast<UnavailableView*>(view);
       if (!named) named = view->findChild<UnavailableView*>(QString(), Qt::FindDirectChildrenOnly);
@@ -109,7 +114,7 @@ class SidePaneTest : public ::testing::Test {
 TEST_F(SidePaneTest, ShowsTheInspectorsOfTheSelection) {
   container.set(host_api::matrixGridProvider, host_api::deriveMatrixGrid(twoByTwo()));
   pane = std::make_unique<SidePane>(*env, container);
-  EXPECT_EQ(shownNames(), (std::vector<QString>{"Matrix inspector", "Matrix settings inspector"}));
+  EXPECT_EQ(shownNames(), (std::vector<QString>{"Matrix playback settings", "Matrix recording settings"}));
   container.set(host_api::cellSelectionProvider,
                 host_api::MatrixSelection{host_api::CellSelection{0, std::nullopt}});
   EXPECT_EQ(shownNames(), (std::vector<QString>{"Column inspector", "Column track inspector"}));

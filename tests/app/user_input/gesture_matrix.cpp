@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "generated/matrix_updates.pb.h"
+#include "model/json_io.h"
+
 namespace vornakit::app::testing {
 
 model::Matrix matrixOf(int columns) {
@@ -43,6 +46,17 @@ model::Matrix gestureMatrix() {
       slotWith(0, "bass", false), slotWith(1, "loop", false), slotWith(2, "keys", true)};
   (*matrix.columns)[2].slots = std::vector<model::Slot>{slotWith(0, "drums", false)};
   return matrix;
+}
+
+void withMatrix(test::TestHost& host, const model::Matrix& matrix) {
+  const std::string text = model::toJsonText(matrix);
+  host.setStreamOpenedHandler([text](const test::RecordedCall& call) -> std::vector<std::string> {
+    if (call.name() != "GetOccasionalMatrixUpdates") return {};
+    generated::GetOccasionalMatrixUpdatesReply reply;
+    reply.add_matrixupdates()->set_matrixexists(true);
+    reply.add_matrixupdates()->set_completepersistentdata(text);
+    return {reply.SerializeAsString()};
+  });
 }
 
 }  // namespace vornakit::app::testing

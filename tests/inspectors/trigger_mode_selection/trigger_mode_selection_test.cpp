@@ -2,21 +2,18 @@
 // what each option sends, and the help of every option.
 #include <gtest/gtest.h>
 
+#include "inspectors/support/inspector_test_support.h"
 #include "inspectors/trigger_mode_selection.h"
 
 namespace vornakit::inspectors {
 namespace {
 
 using model::TriggerSlotBehavior;
+using test::selectedLabel;
 
 const OptionalTriggerBehavior kToggle = TriggerSlotBehavior{TriggerSlotBehavior::TogglePlayStop{}};
 const OptionalTriggerBehavior kMomentary = TriggerSlotBehavior{TriggerSlotBehavior::MomentaryPlayStop{}};
 const OptionalTriggerBehavior kRetrigger = TriggerSlotBehavior{TriggerSlotBehavior::Retrigger{}};
-
-QString selectedLabel(const OptionSelector<OptionalTriggerBehavior>& s) {
-  const auto entry = s.selected();
-  return entry ? s.labelOf(*entry) : QStringLiteral("<none>");
-}
 
 TEST(TriggerModeSelection, LabelsFollowTheInheritFlag) {
   EXPECT_EQ(triggerModeSelector(kToggle, true, {}).labels(),
