@@ -96,6 +96,7 @@ TEST(MatrixInspectorProcess, FullTransportSyncAndARecordingRowSendTheWholeSettin
     return playback && recording && editorOf(playback, "Transport synchronization");
   }));
   std::this_thread::sleep_for(300ms);
+  saveScreenshot(&replica.frame(), QStringLiteral("matrix_inspector_side_pane"));
   auto* toggle = inside<QPushButton>(editorOf(playback, "Transport synchronization"));
   ASSERT_NE(toggle, nullptr);
   ASSERT_EQ(toggle->text(), "Partial \u2190");

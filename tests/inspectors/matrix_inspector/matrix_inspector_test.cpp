@@ -89,7 +89,8 @@ void clickTile(QWidget* row, int index) {
 }
 
 void typeIntoDropDown(QWidget* row, const char* label) {
-  auto* drop = in<ui_kit::DropDownSelectionField>(row);
+  auto* drop = dynamic_cast<ui_kit::DropDownSelectionField*>(row);
+  if (!drop) drop = in<ui_kit::DropDownSelectionField>(row);
   ASSERT_NE(drop, nullptr);
   drop->setFocus();
   drop->clear();
@@ -339,6 +340,29 @@ TEST_P(MatrixInspectorTest, DevelopmentRowsShowLabelAndBadgeOnlyWhileHintsAreOn)
   EXPECT_TRUE(rowOf(*panel, "Play start timing override")->isHiddenByFeatureGate());
   EXPECT_FALSE(rowOf(*panel, "Tempo detection range")->isHiddenByFeatureGate());
   EXPECT_TRUE(rig.takeCommands(0).empty());
+}
+
+// The editor of a development row is not shown; its value logic still sends what the user would pick.
+TEST(MatrixRecordingOverride, TheCustomSubFormsTimingWritesAnOverride) {
+  auto env = ui_kit::UiEnvironment::forTests();
+  platform::ProviderContainer container;
+  using Stop = model::ClipPlayStopTimingOverrideAfterRecording;
+  std::vector<Stop> sent;
+  const Stop custom{Stop::Override{{.value = {model::ClipPlayStopTiming::Immediately{}}}}};
+  const auto selector =
+      playStopOverrideSelector(custom, [&](const Stop& v) { sent.push_back(v); }, {env.get(), &container});
+  const auto form = selector.currentSubForm();
+  ASSERT_TRUE(form && form->rows.size() == 1u);
+  const ui_kit::PropertyRow row = rowOfSpec(*env, form->rows.front());
+  EXPECT_EQ(row.label, "Stop timing");
+  std::unique_ptr<QWidget> editor(row.editor());
+  auto* drop = dynamic_cast<ui_kit::DropDownSelectionField*>(editor.get());
+  ASSERT_NE(drop, nullptr);
+  editor->show();
+  typeIntoDropDown(editor.get(), "Until end of clip");
+  EXPECT_EQ(
+      sent,
+      (std::vector<Stop>{Stop{Stop::Override{{.value = {model::ClipPlayStopTiming::UntilEndOfClip{}}}}}}));
 }
 
 TEST_P(MatrixInspectorTest, GrabsInBothThemes) {

@@ -145,3 +145,22 @@ TEST(PlayTimingOverrideSelections, NoneAutoCustom) {
 
 }  // namespace
 }  // namespace vornakit::inspectors
+
+namespace vornakit::inspectors {
+namespace {
+
+// The override goes out flat: its own members, then "kind".
+TEST(PlayTimingOverrideSelections, CustomWithoutAnOverrideIsWrittenFlat) {
+  auto settings = model::defaultMatrixSettings();
+  auto& record = settings.clipRecordSettings;
+  record.playStopTiming = test::sentFor(playStopOverrideSelector(record.playStopTiming, {}, {}), "Custom");
+  record.playStartTiming = test::sentFor(playStartOverrideSelector(record.playStartTiming, {}, {}), "Custom");
+  const std::string json = model::toJsonText(settings);
+  for (const char* member : {R"("play_stop_timing":{"value":{"kind":"Immediately"},"kind":"Override"})",
+                             R"("play_start_timing":{"value":{"kind":"Immediately"},"kind":"Override"})"}) {
+    EXPECT_NE(json.find(member), std::string::npos) << member << " in " << json;
+  }
+}
+
+}  // namespace
+}  // namespace vornakit::inspectors
