@@ -12,6 +12,7 @@
 #include "host_api/matrix_commands.h"
 #include "host_api/matrix_state.h"
 #include "inspectors/clip_option_selectors.h"
+#include "inspectors/live_section.h"
 #include "inspectors/mode_pickers.h"
 #include "matrix/clip_edits.h"
 #include "matrix/clip_quick_actions.h"
@@ -94,68 +95,6 @@ const SectionHead kSections[ClipInspector::kSectionCount] = {
     {"Expert settings", "clipExpertSectionMore", "inspector/clip/expert-settings",
      "It's usually not necessary to touch the settings in this section."},
 };
-
-// Takes a view out without a word: its editors lose focus as they go and must not report that as an edit.
-void retire(QWidget* view) {
-  if (!view) return;
-  for (auto* child : view->findChildren<QObject*>()) child->blockSignals(true);
-  view->hide();
-  view->deleteLater();
-}
-
-// Holds a row's editor so that a new value replaces the editor alone, in place.
-class EditorSlot : public QWidget {
- public:
-  EditorSlot() {
-    auto* line = new QHBoxLayout(this);
-    line->setContentsMargins(0, 0, 0, 0);
-  }
-  void setContent(QWidget* editor) {
-    // A focused text keeps what the user is typing, and its caret.
-    std::optional<std::pair<QString, int>> typing;
-    if (content_) {
-      for (auto* field : content_->findChildren<QLineEdit*>()) {
-        if (field->hasFocus()) typing = std::pair{field->text(), field->cursorPosition()};
-      }
-      if (auto* field = qobject_cast<QLineEdit*>(content_.data()); field && field->hasFocus()) {
-        typing = std::pair{field->text(), field->cursorPosition()};
-      }
-      layout()->removeWidget(content_);
-      retire(content_);
-    }
-    content_ = editor;
-    if (!editor) return;
-    layout()->addWidget(editor);
-    if (typing) {
-      auto* field = qobject_cast<QLineEdit*>(editor);
-      if (!field) field = editor->findChild<QLineEdit*>();
-      if (field) {
-        field->setText(typing->first);
-        field->setCursorPosition(typing->second);
-        field->setFocus();
-      }
-    }
-  }
-  // Ties a yes/no row's label taps (counted by the row as first built) to the new editor's counter.
-  platform::Subscription bridge;
-
- private:
-  QPointer<QWidget> content_;
-};
-
-ui_kit::PropertyRow rowOfSpec(ui_kit::UiEnvironment& env, const PropertyRowSpec& spec) {
-  if (const auto* name = std::get_if<ui_kit::NameRowSpec>(&spec))
-    return ui_kit::nameRow(env, name->name, name->onChanged, name->helpItem);
-  if (const auto* plain = std::get_if<PlainRowSpec>(&spec)) {
-    ui_kit::PropertyRow row;
-    row.label = plain->label;
-    row.editor = plain->editor;
-    row.placement = plain->placement;
-    row.helpItem = plain->helpItem;
-    return row;
-  }
-  return std::get<ui_kit::BuiltRowSpec>(spec).build(env.uiSettings());
-}
 
 enum Section { quickActions, basics, triggering, synchronization, section, audio, midi, expert };
 
@@ -277,19 +216,6 @@ std::string rowSignature(const QString& label, const auto& in) {
   return model::toJsonText(c) + tempo + in.modeNames;
 }
 
-std::string joinedModeNames(platform::ProviderContainer& container) {
-  std::string out;
-  for (const auto& m : listedResampleModes(container))
-    out += std::to_string(m.index) + m.name.toStdString() + ";";
-  out += "|";
-  for (const auto& m : listedTimeStretchModes(container)) {
-    out += std::to_string(m.index) + m.name.toStdString() + "[";
-    for (const auto& s : m.subModes) out += std::to_string(s.index) + s.name.toStdString() + ";";
-    out += "]";
-  }
-  return out;
-}
-
 // The source's text: "Embedded MIDI" or the file path, an "offline" badge, and the explorer action.
 QWidget* sourceView(ui_kit::UiEnvironment& env, const Clip& clip, bool offline,
                     std::function<void()> onOpen) {
@@ -339,7 +265,7 @@ ClipInspector::~ClipInspector() = default;
 std::vector<ui_kit::PropertySectionView*> ClipInspector::sections() const {
   std::vector<ui_kit::PropertySectionView*> out;
   for (const auto& s : sections_) {
-    if (s) out.push_back(s.data());
+    if (auto* view = s.view()) out.push_back(view);
   }
   return out;
 }
@@ -381,7 +307,7 @@ std::optional<ClipInspector::Inputs> ClipInspector::readInputs() {
     if (const auto* slot = host_api::slotAtAddress(*grid, address_.slot))
       in.playState = slot->playState.value();
   }
-  in.modeNames = joinedModeNames(container_);
+  in.modeNames = listedModesText(container_);
   in.textColor = env_.currentTheme().colors.onSurface.name();
   return in;
 }
@@ -391,13 +317,8 @@ void ClipInspector::refresh() {
   const auto inputs = readInputs();
   if (!inputs) {
     clip_.reset();
-    for (auto& s : sections_) {
-      retire(s);
-      s = nullptr;
-    }
+    for (auto& s : sections_) s.clear();
     signatures_ = {};
-    shapes_ = {};
-    for (auto& rows : rowSlots_) rows.clear();
     if (!missing_) {
       missing_ = new QLabel(QStringLiteral("This clip is gone."), this);
       layout_->addWidget(missing_);
@@ -411,95 +332,27 @@ void ClipInspector::refresh() {
   clip_ = inputs->clip;
   for (int i = 0; i < kSectionCount; ++i) {
     const bool shown = (i != audio || !inputs->midi) && (i != midi || inputs->midi);
-    auto& view = sections_[static_cast<std::size_t>(i)];
+    auto& live = sections_[static_cast<std::size_t>(i)];
     if (!shown) {
-      retire(view);
-      view = nullptr;
+      live.clear();
       signatures_[static_cast<std::size_t>(i)].clear();
-      shapes_[static_cast<std::size_t>(i)].clear();
-      rowSlots_[static_cast<std::size_t>(i)].clear();
       continue;
     }
     std::string signature = signatureOf(i, *inputs);
-    if (view && signature == signatures_[static_cast<std::size_t>(i)]) continue;
-    ui_kit::PropertySection plan = buildSection(i, *inputs);
-    auto& rows = rowSlots_[static_cast<std::size_t>(i)];
-    std::string shape;
-    std::vector<std::tuple<QString, std::string, ui_kit::PropertyRow>> built;
-    for (const auto& spec : plan.rows) {
-      ui_kit::PropertyRow row = rowOfSpec(env_, spec);
-      const QString key = row.label.value_or(QString());
-      std::string value = rowSignature(key, *inputs);
-      // A row whose nested rows or trailing view follow its value changes shape with it.
-      const bool follows = !row.nestedRows.empty() || row.trailingView;
-      shape += key.toStdString() + "\n" + (follows ? value : std::string()) + "\n";
-      built.emplace_back(key, std::move(value), std::move(row));
-    }
-    if (view && shape == shapes_[static_cast<std::size_t>(i)]) {
-      // Same rows: only the editors whose values changed are built again, in place.
-      for (auto& [key, value, row] : built) {
-        auto it = rows.find(key);
-        if (it == rows.end() || !it->second.holder || it->second.value == value) continue;
-        auto* slot = static_cast<EditorSlot*>(it->second.holder.data());
-        slot->bridge = {};
-        if (it->second.counter && row.tapCounter) {
-          slot->bridge = it->second.counter->listen(
-              [counter = row.tapCounter](int) { counter->set(counter->value() + 1); });
-        }
-        slot->setContent(row.editor ? row.editor() : nullptr);
-        it->second.value = value;
+    if (live.view() && signature == signatures_[static_cast<std::size_t>(i)]) continue;
+    const bool placed = live.view() != nullptr;
+    auto* view = live.show(env_, buildSection(i, *inputs),
+                           [&](const QString& label) { return rowSignature(label, *inputs); });
+    if (!placed) {
+      // Keep the top-to-bottom order: after the nearest section above that is shown.
+      int position = 0;
+      for (int j = 0; j < i; ++j) {
+        if (auto* above = sections_[static_cast<std::size_t>(j)].view())
+          position = layout_->indexOf(above) + 1;
       }
-      signatures_[static_cast<std::size_t>(i)] = std::move(signature);
-      continue;
+      layout_->insertWidget(position, view);
     }
-    rows.clear();
-    plan.rows.clear();
-    for (auto& [key, value, row] : built) {
-      rows[key] = RowSlot{nullptr, row.tapCounter, value};
-      plan.rows.push_back(ui_kit::BuiltRowSpec{[this, i, key = key, row = row](const ui_kit::UiSettings&) {
-        ui_kit::PropertyRow out = row;
-        auto editor = row.editor;
-        if (editor) {
-          out.editor = [this, i, key, editor] {
-            auto* slot = new EditorSlot;
-            slot->setContent(editor());
-            rowSlots_[static_cast<std::size_t>(i)][key].holder = slot;
-            return static_cast<QWidget*>(slot);
-          };
-        }
-        return out;
-      }});
-    }
-    shapes_[static_cast<std::size_t>(i)] = std::move(shape);
-    // A focused name field keeps what the user is typing, and its caret, through the rebuild.
-    std::optional<std::pair<QString, int>> typing;
-    if (view) {
-      for (auto* field : view->findChildren<QLineEdit*>()) {
-        if (field->hasFocus()) typing = std::pair{field->text(), field->cursorPosition()};
-      }
-    }
-    auto* fresh = new ui_kit::PropertySectionView(env_, plan);
-    // Keep the top-to-bottom order: after the nearest section above that is shown.
-    int position = 0;
-    for (int j = 0; j < i; ++j) {
-      if (sections_[static_cast<std::size_t>(j)])
-        position = layout_->indexOf(sections_[static_cast<std::size_t>(j)]) + 1;
-    }
-    if (view) {
-      position = layout_->indexOf(view);
-      layout_->removeWidget(view);
-      retire(view);
-    }
-    layout_->insertWidget(position, fresh);
-    view = fresh;
     signatures_[static_cast<std::size_t>(i)] = std::move(signature);
-    if (typing) {
-      if (auto fields = fresh->findChildren<QLineEdit*>(); !fields.isEmpty()) {
-        fields.front()->setText(typing->first);
-        fields.front()->setCursorPosition(typing->second);
-        fields.front()->setFocus();
-      }
-    }
   }
 }
 

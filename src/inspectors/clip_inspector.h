@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "host_api/matrix_grid.h"
+#include "inspectors/live_section.h"
 #include "model/clip.h"
 #include "platform/observable_value.h"
 #include "platform/subscription.h"
@@ -72,17 +73,8 @@ class ClipInspector : public QWidget {
   std::optional<model::Clip> clip_;
   QVBoxLayout* layout_ = nullptr;
   QWidget* missing_ = nullptr;
-  std::array<QPointer<ui_kit::PropertySectionView>, kSectionCount> sections_{};
+  std::array<LiveSection, kSectionCount> sections_{};
   std::array<std::string, kSectionCount> signatures_{};
-  // Per section: its rows' labels (with the values of rows whose shape follows them), and each row's
-  // editor holder, label-tap counter and shown value.
-  std::array<std::string, kSectionCount> shapes_{};
-  struct RowSlot {
-    QPointer<QWidget> holder;  // the row's editor slot
-    std::shared_ptr<platform::ObservableValue<int>> counter;
-    std::string value;
-  };
-  std::array<std::map<QString, RowSlot>, kSectionCount> rowSlots_{};
   std::shared_ptr<host_api::ClipEntry> entry_;
   std::vector<platform::Subscription> entryWatches_;
   ui_kit::StateWatcher watcher_;

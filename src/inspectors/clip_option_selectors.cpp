@@ -27,20 +27,6 @@ ui_kit::PlainRowSpec sameLineRow(QString label, ui_kit::ViewBuilder editor, Help
   return ui_kit::PlainRowSpec{std::move(label), std::move(editor), placement, std::move(item)};
 }
 
-// The numerator/denominator editor of a custom quantization.
-ui_kit::ViewBuilder quantizationEditor(SelectorViews views, EvenQuantization q,
-                                       std::function<void(EvenQuantization)> onChanged) {
-  return [views, q, onChanged] {
-    ui_kit::TimeSignatureFieldConfig config;
-    config.timeSignature = {static_cast<int>(q.numerator), static_cast<int>(q.denominator)};
-    config.showHelp = true;
-    config.onChanged = [onChanged](ui_kit::TimeSignatureValue v) {
-      if (onChanged) onChanged({.numerator = v.numerator, .denominator = v.denominator});
-    };
-    return new ui_kit::TimeSignatureField(*views.env, std::move(config));
-  };
-}
-
 template <class Timing>
 std::optional<EvenQuantization> quantizationOf(const std::optional<Timing>& t) {
   if (!t) return std::nullopt;
@@ -53,6 +39,19 @@ ClipPlayStartTiming quantizedStart(std::int64_t n, std::int64_t d) {
 }
 
 }  // namespace
+
+ui_kit::ViewBuilder quantizationEditor(SelectorViews views, EvenQuantization q,
+                                       std::function<void(EvenQuantization)> onChanged) {
+  return [views, q, onChanged] {
+    ui_kit::TimeSignatureFieldConfig config;
+    config.timeSignature = {static_cast<int>(q.numerator), static_cast<int>(q.denominator)};
+    config.showHelp = true;
+    config.onChanged = [onChanged](ui_kit::TimeSignatureValue v) {
+      if (onChanged) onChanged({.numerator = v.numerator, .denominator = v.denominator});
+    };
+    return new ui_kit::TimeSignatureField(*views.env, std::move(config));
+  };
+}
 
 OptionSelector<bool> yesNoSelector(bool value, QString noLabel, QString yesLabel,
                                    std::function<void(const bool&)> onChanged) {
@@ -481,6 +480,10 @@ ui_kit::ValueEditorKind editorKindOf(SelectorKind kind) {
       return ui_kit::ValueEditorKind::yesNo;
     case SelectorKind::dropdown:
       return ui_kit::ValueEditorKind::dropdown;
+    case SelectorKind::toggle:
+      return ui_kit::ValueEditorKind::toggle;
+    case SelectorKind::quickAccess:
+      return ui_kit::ValueEditorKind::quickAccess;
     case SelectorKind::normal:
       break;
   }

@@ -24,6 +24,10 @@ struct SelectorViews {
   platform::ProviderContainer* container = nullptr;  // the host's mode lists
 };
 
+// The numerator/denominator editor of a custom quantization (each 1 to 99), with its help shown.
+ui_kit::ViewBuilder quantizationEditor(SelectorViews views, model::EvenQuantization q,
+                                       std::function<void(model::EvenQuantization)> onChanged);
+
 OptionSelector<bool> yesNoSelector(bool value, QString noLabel, QString yesLabel,
                                    std::function<void(const bool&)> onChanged);
 OptionSelector<bool> loopedSelector(bool looped, std::function<void(const bool&)> onChanged);

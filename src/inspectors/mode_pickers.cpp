@@ -161,4 +161,17 @@ void ModePickerButton::openDialog() {
   dialog->open();
 }
 
+std::string listedModesText(platform::ProviderContainer& container) {
+  std::string out;
+  for (const auto& m : listedResampleModes(container))
+    out += std::to_string(m.index) + m.name.toStdString() + ";";
+  out += "|";
+  for (const auto& m : listedTimeStretchModes(container)) {
+    out += std::to_string(m.index) + m.name.toStdString() + "[";
+    for (const auto& s : m.subModes) out += std::to_string(s.index) + s.name.toStdString() + ";";
+    out += "]";
+  }
+  return out;
+}
+
 }  // namespace vornakit::inspectors

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QPointer>
@@ -31,6 +32,8 @@ struct ListedMode {
 };
 
 std::vector<ListedMode> listedResampleModes(platform::ProviderContainer& container);
+// Both lists as one text: a view that shows them is built again when it changes.
+std::string listedModesText(platform::ProviderContainer& container);
 std::vector<ListedMode> listedTimeStretchModes(platform::ProviderContainer& container);
 
 // What one picker shows and reports: the button label, the dialog's texts and entries, and the callback

@@ -17,7 +17,7 @@
 
 namespace vornakit::inspectors {
 
-enum class SelectorKind { yesNo, normal, dropdown };
+enum class SelectorKind { yesNo, normal, dropdown, toggle, quickAccess };
 
 // What an option shows below or beside the selection while it is selected.
 struct SubForm {
@@ -147,10 +147,10 @@ struct OptionSelector {
 ui_kit::ValueEditorKind editorKindOf(SelectorKind kind);
 
 // The selector as a property row: the value editor with the current option's sub-form nested below it
-// or beside it.
+// or beside it. A row without a label shows the editor alone.
 template <class T>
-ui_kit::PropertyRow selectorRow(ui_kit::UiEnvironment& env, const OptionSelector<T>& selector, QString label,
-                                std::optional<ui_kit::HelpItem> helpItem) {
+ui_kit::PropertyRow selectorRow(ui_kit::UiEnvironment& env, const OptionSelector<T>& selector,
+                                std::optional<QString> label, std::optional<ui_kit::HelpItem> helpItem) {
   ui_kit::PropertyRow row = ui_kit::valueEditorRow(env, selector.valueOptions(), editorKindOf(selector.kind),
                                                    std::move(label), std::nullopt, std::move(helpItem));
   if (auto form = selector.currentSubForm()) {

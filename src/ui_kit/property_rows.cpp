@@ -142,10 +142,16 @@ QWidget* valueEditorView(UiEnvironment& env, const ValueOptions& options, ValueE
       const int shown = secondCurrent ? options.secondIndex : options.firstIndex;
       auto* button = new QPushButton(options.options[static_cast<std::size_t>(shown)].label);
       button->setFlat(true);
-      const QColor bg = surfaceColorForLevel(env.uiSettings(), env.currentTheme(), 2);
-      button->setStyleSheet(
-          QStringLiteral("QPushButton { background-color: %1; border: none; padding: 2px 8px; }")
-              .arg(bg.name(QColor::HexArgb)));
+      // Background and text follow the theme: a switch must not leave the old theme's surface behind.
+      auto restyle = [&env, button] {
+        const QColor bg = surfaceColorForLevel(env.uiSettings(), env.currentTheme(), 2);
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; padding: 2px 8px; }")
+                .arg(bg.name(QColor::HexArgb), env.currentTheme().colors.onSurface.name(QColor::HexArgb)));
+      };
+      restyle();
+      auto look = std::make_shared<platform::Subscription>(env.watchLook(restyle));
+      QObject::connect(button, &QObject::destroyed, [look] { look->reset(); });
       QObject::connect(button, &QPushButton::clicked, button, [options, secondCurrent] {
         if (options.choose) options.choose(secondCurrent ? options.firstIndex : options.secondIndex);
       });

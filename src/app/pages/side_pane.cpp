@@ -10,6 +10,8 @@
 #include "host_api/host_startup_gate.h"
 #include "host_api/matrix_grid.h"
 #include "host_api/matrix_state.h"
+#include "inspectors/matrix_inspector.h"
+#include "inspectors/matrix_recording_inspector.h"
 #include "inspectors/row_inspector.h"
 #include "inspectors/slot_inspector.h"
 #include "platform/error_sink.h"
@@ -98,6 +100,10 @@ SidePane::SidePane(ui_kit::UiEnvironment& env, platform::ProviderContainer& cont
         case inspectors::InspectorViewKind::slot:
           return inspectors::buildSlotPanel(env, container,
                                             {.columnIndex = entry.columnIndex, .rowIndex = entry.rowIndex});
+        case inspectors::InspectorViewKind::matrix:
+          return inspectors::buildMatrixPlaybackPanel(env, container);
+        case inspectors::InspectorViewKind::matrixSettings:
+          return inspectors::buildMatrixRecordingPanel(env, container);
         default:
           return new UnavailableView(env, inspectorViewName(entry.kind));
       }

@@ -12,14 +12,15 @@
 
 #include "app/pages/side_pane.h"
 #include "app/pages/unavailable_view.h"
-#include "support/widget_test_support.h"
 #include "host_api/global_state.h"
 #include "host_api/host_startup_gate.h"
 #include "host_api/matrix_grid.h"
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
 #include "inspectors/inspector_panel.h"
+#include "inspectors/matrix_inspector.h"
 #include "support/demo_host.h"
+#include "support/widget_test_support.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/info_panel.h"
 #include "ui_kit/info_panel_contents.h"
@@ -87,6 +88,7 @@ class SidePaneTest : public ::testing::Test {
     for (QWidget* view : pane->inspectorViews()) {
       // A built panel by its title, a stand-in by the name of what it stands for.
       if (auto* panel = dynamic_cast<inspectors::InspectorPanel*>(view)) names.push_back(panel->title());
+      if (auto* panel = dynamic_cast<inspectors::MatrixSettingsPanel*>(view)) names.push_back(panel->title());
       if (auto* named = dynamic_cast<UnavailableView*>(view)) names.push_back(named->name());
     }
     return names;
@@ -109,7 +111,7 @@ class SidePaneTest : public ::testing::Test {
 TEST_F(SidePaneTest, ShowsTheInspectorsOfTheSelection) {
   container.set(host_api::matrixGridProvider, host_api::deriveMatrixGrid(twoByTwo()));
   pane = std::make_unique<SidePane>(*env, container);
-  EXPECT_EQ(shownNames(), (std::vector<QString>{"Matrix inspector", "Matrix settings inspector"}));
+  EXPECT_EQ(shownNames(), (std::vector<QString>{"Matrix playback settings", "Matrix recording settings"}));
   container.set(host_api::cellSelectionProvider,
                 host_api::MatrixSelection{host_api::CellSelection{0, std::nullopt}});
   EXPECT_EQ(shownNames(), (std::vector<QString>{"Column inspector", "Column track inspector"}));

@@ -13,16 +13,16 @@
 #include "generated/matrix_updates.pb.h"
 #include "generated/queries.pb.h"
 #include "host_api/matrix_grid.h"
-#include "matrix/cell_trigger_button.h"
-#include "matrix/column_header_cell.h"
 #include "host_api/matrix_state.h"
 #include "inspectors/clip_inspector.h"
+#include "matrix/cell_trigger_button.h"
+#include "matrix/column_header_cell.h"
 #include "matrix/matrix_page.h"
 #include "matrix/page_views.h"
 #include "matrix/reorderable_row.h"
-#include "matrix/sequence_picker_button.h"
 #include "matrix/scene_cell_model.h"
 #include "matrix/scene_cells.h"
+#include "matrix/sequence_picker_button.h"
 #include "matrix/slot_grid_view.h"
 #include "matrix/slot_menu.h"
 #include "matrix/small_dialogs.h"
@@ -106,7 +106,8 @@ std::vector<std::string> matrixCommands(const TestHost& host) {
     } else if (name == "TriggerMatrix") {
       const auto r = call.as<generated::TriggerMatrixRequest>();
       EXPECT_EQ(r.matrixid(), 1u);
-      out.push_back(name + " " + shortName(generated::TriggerMatrixAction_Name(r.action()), "TRIGGER_MATRIX_ACTION_"));
+      out.push_back(name + " " +
+                    shortName(generated::TriggerMatrixAction_Name(r.action()), "TRIGGER_MATRIX_ACTION_"));
     } else if (name == "DragRow") {
       const auto r = call.as<generated::DragRowRequest>();
       EXPECT_EQ(r.matrixid(), 1u);

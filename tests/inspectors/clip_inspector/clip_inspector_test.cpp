@@ -17,6 +17,7 @@
 #include "host_api/matrix_state.h"
 #include "inspectors/clip_inspector.h"
 #include "inspectors/mode_pickers.h"
+#include "inspectors/support/inspector_test_support.h"
 #include "inspectors/support/pane_grabs.h"
 #include "matrix/color_picker.h"
 #include "matrix/support/command_host_rig.h"
@@ -34,6 +35,9 @@
 namespace vornakit::inspectors {
 namespace {
 
+using inspectors::test::findRow;
+using inspectors::test::in;
+using inspectors::test::rowOf;
 using matrix::test::CommandHostRig;
 using matrix::test::commandText;
 using matrix::test::Transport;
@@ -106,35 +110,6 @@ std::vector<QString> titles(const ClipInspector& view) {
   std::vector<QString> out;
   for (auto* s : view.sections()) out.push_back(s->headingText());
   return out;
-}
-
-ui_kit::PropertyRowView* findRow(const std::vector<ui_kit::PropertyRowView*>& rows, const QString& label) {
-  for (auto* r : rows) {
-    if (r->row().label == label) return r;
-    if (auto* nested = findRow(r->nestedRows(), label)) return nested;
-  }
-  return nullptr;
-}
-
-ui_kit::PropertyRowView* rowOf(const ClipInspector& view, const QString& label) {
-  for (auto* s : view.sections()) {
-    if (auto* r = findRow(s->rows(), label)) return r;
-  }
-  ADD_FAILURE() << "no row " << label.toStdString();
-  return nullptr;
-}
-
-// The first widget of that type in the row (several of the kit's views have no meta-object of their own).
-template <class W>
-W* in(QWidget* row) {
-  W* found = nullptr;
-  if (row) {
-    for (auto* child : row->findChildren<QWidget*>()) {
-      if ((found = dynamic_cast<W*>(child))) break;
-    }
-  }
-  EXPECT_NE(found, nullptr);
-  return found;
 }
 
 std::string setClipData(const Clip& clip, const std::string& address = kAudioAddress) {
@@ -349,6 +324,8 @@ TEST_P(ClipInspectorTest, AHostUpdateChangesOnlyWhatChangedKeepsTypingAndSendsNo
   auto* name = in<QLineEdit>(rowOf(*view, "Name"));
   auto* volume = in<ui_kit::NumberField>(rowOf(*view, "Volume"));
   auto* loopedBefore = in<QCheckBox>(rowOf(*view, "Looped"));
+  // Focus comes with the active window: a late focus-in would select the whole name.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
   name->setFocus();
   name->setText("Gui");
   name->setCursorPosition(2);

@@ -50,8 +50,8 @@ TEST_P(MatrixStartTimingPickerTest, AChoiceSendsTheMatrixSettingsWithOnlyTheStar
   QTest::keyClick(drop, Qt::Key_Return);
   auto expected = settings;
   expected.clipPlaySettings.startTiming = {model::ClipPlayStartTiming::Quantized{{1, 6}}};
-  EXPECT_THAT(rig.takeCommands(1),
-              ::testing::ElementsAre(commandText(host_api::setMatrixSettingsRequest(9, model::toJsonText(expected)))));
+  EXPECT_THAT(rig.takeCommands(1), ::testing::ElementsAre(commandText(
+                                       host_api::setMatrixSettingsRequest(9, model::toJsonText(expected)))));
 }
 
 TEST_P(MatrixStartTimingPickerTest, TheHostsNewTimingReplacesTheShownOneAndOtherChangesKeepTheEditor) {

@@ -4,6 +4,7 @@
 
 #include "inspectors/clip_option_selectors.h"
 #include "inspectors/mode_pickers.h"
+#include "inspectors/support/inspector_test_support.h"
 #include "model/json_io.h"
 
 namespace vornakit::inspectors {
@@ -15,22 +16,8 @@ using model::ClipPlayStopTiming;
 using model::ClipTimeBase;
 using model::VirtualResampleMode;
 using model::VirtualTimeStretchMode;
-
-template <class T>
-QString selectedLabel(const OptionSelector<T>& s) {
-  const auto entry = s.selected();
-  return entry ? s.labelOf(*entry) : QStringLiteral("<none>");
-}
-
-// The value the entry with this label sends.
-template <class T>
-T sentFor(const OptionSelector<T>& s, const QString& label) {
-  for (const auto& entry : s.entries()) {
-    if (s.labelOf(entry) == label) return s.valueOf(entry);
-  }
-  ADD_FAILURE() << "no entry " << label.toStdString();
-  return s.value;
-}
+using test::selectedLabel;
+using test::sentFor;
 
 template <class T>
 OptionSelector<T> withValue(OptionSelector<T> s, T value) {
