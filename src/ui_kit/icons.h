@@ -15,6 +15,8 @@ enum class Icon {
   arrowUp,
   autoPlay,
   check,
+  checkBox,       // a checked entry of the app's own menus
+  checkBoxBlank,  // an unchecked one
   close,
   closeCircle,  // the small close button that shows on hover
   darkMode,
