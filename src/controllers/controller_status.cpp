@@ -24,7 +24,8 @@ StatusChipData connectionChip(const std::optional<MidiPortStatus>& status) {
     case MidiPortStatus::disconnected:
       return problem("disconnected");
     case MidiPortStatus::connectedButDisabled:
-      return {QStringLiteral("connected but disabled"), true, ui_kit::HelpItem{}.described(enableDeviceInReaperHelp())};
+      return {QStringLiteral("connected but disabled"), true,
+              ui_kit::HelpItem{}.described(enableDeviceInReaperHelp())};
     case MidiPortStatus::connected:
       return {QStringLiteral("connected"), false, std::nullopt};
   }

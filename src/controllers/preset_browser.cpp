@@ -13,7 +13,7 @@
 #include "ui_kit/property_rows.h"
 #include "ui_kit/selection_list.h"
 #include "ui_kit/status_chip.h"
-#include "ui_kit/themed_dialog.h"
+#include "ui_kit/titled_dialog.h"
 #include "ui_kit/ui_environment.h"
 
 namespace vornakit::controllers {
@@ -70,7 +70,8 @@ QWidget* detailsOf(UiEnvironment& env, const PresetEntry* preset) {
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  auto* name = ui_kit::makeStyledLabel(env, text(preset->common.name), theme.text.title, std::nullopt, column);
+  auto* name =
+      ui_kit::makeStyledLabel(env, text(preset->common.name), theme.text.title, std::nullopt, column);
   name->setWordWrap(true);
   layout->addWidget(name);
   if (isFactoryPreset(preset->id)) {
@@ -86,8 +87,9 @@ QWidget* detailsOf(UiEnvironment& env, const PresetEntry* preset) {
   grid->setHorizontalSpacing(12);
   int row = 0;
   auto addProperty = [&](const char* label, QWidget* value) {
-    grid->addWidget(ui_kit::makeStyledLabel(env, QString::fromUtf8(label), theme.text.label, std::nullopt, box),
-                    row, 0, Qt::AlignTop);
+    grid->addWidget(
+        ui_kit::makeStyledLabel(env, QString::fromUtf8(label), theme.text.label, std::nullopt, box), row, 0,
+        Qt::AlignTop);
     grid->addWidget(value, row, 1);
     ++row;
   };
@@ -103,7 +105,8 @@ QWidget* detailsOf(UiEnvironment& env, const PresetEntry* preset) {
   }
   if (!preset->schemes.empty()) {
     auto* chips = new ui_kit::FlowBox(4, 4, box);
-    for (const auto& scheme : preset->schemes) chips->addWidget(new ui_kit::StatusChip(env, text(scheme), false));
+    for (const auto& scheme : preset->schemes)
+      chips->addWidget(new ui_kit::StatusChip(env, text(scheme), false));
     addProperty(preset->kind == PresetEntry::Kind::controller ? "Provided schemes" : "Used schemes", chips);
   }
   grid->setColumnStretch(1, 1);
@@ -137,7 +140,8 @@ bool isFactoryPreset(const std::string& id) {
 
 QString presetFieldText(const std::vector<PresetEntry>& presets, const std::optional<std::string>& id) {
   if (!id) return QStringLiteral("<Not set>");
-  const auto it = std::find_if(presets.begin(), presets.end(), [&](const PresetEntry& p) { return p.id == *id; });
+  const auto it =
+      std::find_if(presets.begin(), presets.end(), [&](const PresetEntry& p) { return p.id == *id; });
   return it == presets.end() ? QStringLiteral("<Unknown preset>") : text(it->common.name);
 }
 
@@ -161,7 +165,8 @@ QString presetSubtitle(const PresetEntry& preset) {
 
 QString presetDetailsMarkdown(const PresetEntry& preset) {
   QString out;
-  if (preset.common.description) out += QStringLiteral("\n\n## Description\n") + text(*preset.common.description);
+  if (preset.common.description)
+    out += QStringLiteral("\n\n## Description\n") + text(*preset.common.description);
   if (preset.common.setupInstructions)
     out += QStringLiteral("\n\n## Setup instructions\n") + text(*preset.common.setupInstructions);
   return out;
@@ -205,29 +210,20 @@ ui_kit::SelectionListView* presetBrowser(UiEnvironment& env, const std::vector<P
 QDialog* openPresetsDialog(UiEnvironment& env, QWidget* parent, const std::vector<PresetEntry>& presets,
                            const std::optional<std::string>& currentId,
                            std::function<void(const std::string&)> onChosen) {
-  auto* content = new QWidget;
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 0, 0, 0);
   auto dialog = std::make_shared<QPointer<QDialog>>();
   auto* browser = presetBrowser(env, presets, currentId, [dialog, onChosen](const std::string& id) {
     // Closed first: the owner may rebuild what opened the dialog.
     if (*dialog) (*dialog)->accept();
     if (onChosen) onChosen(id);
   });
-  const int windowHeight = parent ? parent->window()->height() : 800;
-  browser->setFixedSize(kPresetsDialogWidth, static_cast<int>(windowHeight * 0.75));
-  column->addStretch(1);
-  column->addWidget(browser);
-  column->addStretch(1);
-  auto* frame = new ui_kit::DialogFrame(env, QString::fromUtf8(kPresetsDialogTitle), content, {}, parent);
-  frame->setAttribute(Qt::WA_DeleteOnClose);
-  *dialog = frame;
-  frame->open();
-  return frame;
+  *dialog = ui_kit::showTitledDialog(env, parent, QString::fromUtf8(kPresetsDialogTitle), browser,
+                                     kPresetsDialogWidth);
+  return *dialog;
 }
 
-QWidget* presetField(UiEnvironment& env, std::vector<PresetEntry> presets, std::optional<std::string> currentId,
-                     std::function<void(const std::string&)> onChosen, QWidget* parent) {
+QWidget* presetField(UiEnvironment& env, std::vector<PresetEntry> presets,
+                     std::optional<std::string> currentId, std::function<void(const std::string&)> onChosen,
+                     QWidget* parent) {
   ui_kit::IconTextButtonConfig config;
   config.text = presetFieldText(presets, currentId);
   auto* button = new ui_kit::IconTextButton(env, config, parent);

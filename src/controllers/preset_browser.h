@@ -60,7 +60,8 @@ ui_kit::SelectionListView* presetBrowser(ui_kit::UiEnvironment& env, const std::
 
 // The dialog over `parent`'s window, 900 wide and 0.75 of the window high; picking an entry closes it
 // and calls `onChosen`. Deletes itself when closed.
-QDialog* openPresetsDialog(ui_kit::UiEnvironment& env, QWidget* parent, const std::vector<PresetEntry>& presets,
+QDialog* openPresetsDialog(ui_kit::UiEnvironment& env, QWidget* parent,
+                           const std::vector<PresetEntry>& presets,
                            const std::optional<std::string>& currentId,
                            std::function<void(const std::string&)> onChosen);
 

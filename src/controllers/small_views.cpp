@@ -99,9 +99,9 @@ void HoverCard::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(card.adjusted(-i + 1, -i + 2, i - 1, i + 1), radius, radius);
   }
   QColor surface = theme.colors.surfaceContainerLow;
-  surface = ui_kit::laidOver(ui_kit::withOpacity(theme.colors.effectiveSurfaceTint(),
-                                                 ui_kit::surfaceTintOpacity(kCardElevation)),
-                             surface);
+  surface = ui_kit::laidOver(
+      ui_kit::withOpacity(theme.colors.effectiveSurfaceTint(), ui_kit::surfaceTintOpacity(kCardElevation)),
+      surface);
   painter.setBrush(surface);
   painter.drawRoundedRect(card, radius, radius);
 
@@ -141,15 +141,16 @@ void HoverCard::paintEvent(QPaintEvent*) {
     const QFont font = env_.font(theme.text.bodySmall);
     painter.setFont(font);
     painter.setPen(theme.colors.onSurfaceVariant);
-    painter.drawText(QRectF(card.left(), card.bottom() + kCaptionGap, card.width(), QFontMetricsF(font).height()),
-                     Qt::AlignCenter, *config_.caption);
+    painter.drawText(
+        QRectF(card.left(), card.bottom() + kCaptionGap, card.width(), QFontMetricsF(font).height()),
+        Qt::AlignCenter, *config_.caption);
   }
 }
 
 // --- Hover tile
 
-HoverTile::HoverTile(UiEnvironment& env, QWidget* child, std::optional<QColor> color, std::function<void()> onTap,
-                     QWidget* parent)
+HoverTile::HoverTile(UiEnvironment& env, QWidget* child, std::optional<QColor> color,
+                     std::function<void()> onTap, QWidget* parent)
     : TappableWidget(std::move(onTap), parent), env_(env), color_(color) {
   if (!isTappable()) setCursor(Qt::ArrowCursor);
   auto* layout = new QHBoxLayout(this);
@@ -171,8 +172,8 @@ void HoverTile::paintEvent(QPaintEvent*) {
 
 // --- Status badge
 
-StatusBadge::StatusBadge(UiEnvironment& env, const QString& text, QColor color, QPen border, QWidget* trailing,
-                         QWidget* parent)
+StatusBadge::StatusBadge(UiEnvironment& env, const QString& text, QColor color, QPen border,
+                         QWidget* trailing, QWidget* parent)
     : QWidget(parent), env_(env), color_(color), border_(std::move(border)) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(8, 2, 8, 2);
@@ -259,7 +260,8 @@ void MenuButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void MenuButton::mouseMoveEvent(QMouseEvent* event) {
-  if ((event->position().toPoint() - pressPos_).manhattanLength() > QGuiApplication::styleHints()->startDragDistance())
+  if ((event->position().toPoint() - pressPos_).manhattanLength() >
+      QGuiApplication::styleHints()->startDragDistance())
     longPress_.reset();
   QWidget::mouseMoveEvent(event);
 }
@@ -302,12 +304,17 @@ class NativeSelectFace : public ui_kit::TappableWidget {
 
 SelectField::SelectField(UiEnvironment& env, std::vector<SelectChoice> choices, std::optional<int> current,
                          std::function<void(int)> onChanged, QWidget* parent)
-    : QWidget(parent), env_(env), choices_(std::move(choices)), current_(current), onChanged_(std::move(onChanged)) {
+    : QWidget(parent),
+      env_(env),
+      choices_(std::move(choices)),
+      current_(current),
+      onChanged_(std::move(onChanged)) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   QWidget* face = nullptr;
   if (env.uiSettings().preferNativePopupMenus) {
-    native_ = new NativeSelectFace(env, text(), [this] { openNativeMenu(mapToGlobal(rect().bottomLeft())); }, this);
+    native_ = new NativeSelectFace(
+        env, text(), [this] { openNativeMenu(mapToGlobal(rect().bottomLeft())); }, this);
     face = native_;
   } else {
     std::vector<ui_kit::DropDownSelectionField::Entry> entries;
@@ -329,9 +336,11 @@ SelectField::SelectField(UiEnvironment& env, std::vector<SelectChoice> choices, 
 QMenu* SelectField::openNativeMenu(QPoint globalPos) {
   std::vector<ui_kit::MenuEntry> entries;
   for (std::size_t i = 0; i < choices_.size(); ++i) {
-    entries.push_back({choices_[i].label, choices_[i].helpItem, [this, i] {
+    entries.push_back({choices_[i].label, choices_[i].helpItem,
+                       [this, i] {
                          if (onChanged_) onChanged_(static_cast<int>(i));
-                       }, std::nullopt});
+                       },
+                       std::nullopt});
   }
   QMenu* menu = buildPopupMenu(env_, entries, this);
   menu->popup(globalPos);

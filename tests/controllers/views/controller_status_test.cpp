@@ -61,7 +61,8 @@ TEST(ControllerStatusChips, Table) {
       {"disconnected is worse than disabled", midi(2, 3), "MIDI, disconnected!"},
       {"both connected", midi(1, 1), "MIDI, connected"},
   };
-  for (const auto& c : cases) EXPECT_EQ(shown(controllerStatusChips(c.controller, kInputs, kOutputs)), c.chips) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(shown(controllerStatusChips(c.controller, kInputs, kOutputs)), c.chips) << c.name;
 }
 
 TEST(ControllerStatusChips, OnlyTheDisabledDeviceChipExplainsItself) {

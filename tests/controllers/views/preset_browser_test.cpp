@@ -94,8 +94,8 @@ TEST_F(PresetBrowserView, ListsByNameWithChipsAndShowsTheHighlightedPreset) {
   presets[1].schemes = {"grid", "mixer"};
   presets[1].common.description =
       "Hit <b>pads</b>. ![logo](/etc/hostname) [site](https://example.org) [file](file:///etc/passwd)";
-  std::unique_ptr<ui_kit::SelectionListView> browser(
-      presetBrowser(*env, presets, std::string("user/keys"), [&](const std::string& id) { chosen.push_back(id); }));
+  std::unique_ptr<ui_kit::SelectionListView> browser(presetBrowser(
+      *env, presets, std::string("user/keys"), [&](const std::string& id) { chosen.push_back(id); }));
   browser->resize(900, 600);
   browser->show();
   app::testing::pumpFor(std::chrono::milliseconds(10));
@@ -108,11 +108,13 @@ TEST_F(PresetBrowserView, ListsByNameWithChipsAndShowsTheHighlightedPreset) {
   auto* id = browser->findChild<QLabel*>(QStringLiteral("presetId"));
   ASSERT_NE(id, nullptr);
   EXPECT_EQ(id->text(), QStringLiteral("user/keys"));
-  EXPECT_EQ(browser->findChild<ui_kit::MarkdownText*>(QStringLiteral("presetMarkdown"))->markdown(), QString());
+  EXPECT_EQ(browser->findChild<ui_kit::MarkdownText*>(QStringLiteral("presetMarkdown"))->markdown(),
+            QString());
 
   QTest::keyClick(browser->searchField(), Qt::Key_Up);
   app::testing::pumpFor(std::chrono::milliseconds(10));
-  ASSERT_EQ(browser->findChild<QLabel*>(QStringLiteral("presetId"))->text(), QStringLiteral("factory/drum-pad"));
+  ASSERT_EQ(browser->findChild<QLabel*>(QStringLiteral("presetId"))->text(),
+            QStringLiteral("factory/drum-pad"));
   auto* markdown = browser->findChild<ui_kit::MarkdownText*>(QStringLiteral("presetMarkdown"));
   EXPECT_FALSE(markdown->text().contains(QStringLiteral("<img")));
   EXPECT_FALSE(markdown->text().contains(QStringLiteral("<b>pads")));
@@ -135,8 +137,9 @@ TEST_F(PresetBrowserView, TheFieldOpensTheDialogAndTakesThePick) {
   QWidget window;
   window.resize(1200, 1000);
   std::vector<std::string> chosen;
-  auto* field = presetField(*env, kPresets, std::string("user/gone"),
-                            [&](const std::string& id) { chosen.push_back(id); }, &window);
+  auto* field = presetField(
+      *env, kPresets, std::string("user/gone"), [&](const std::string& id) { chosen.push_back(id); },
+      &window);
   window.show();
   app::testing::pumpFor(std::chrono::milliseconds(10));
   auto* label = app::testing::firstChild<ui_kit::FadingLabel>(field);
@@ -150,7 +153,9 @@ TEST_F(PresetBrowserView, TheFieldOpensTheDialogAndTakesThePick) {
   EXPECT_NE(dialogs[0]->actionButton(QStringLiteral("Dismiss")), nullptr);
   auto* browser = app::testing::firstChild<ui_kit::SelectionListView>(dialogs[0]);
   ASSERT_NE(browser, nullptr);
-  EXPECT_EQ(browser->size(), QSize(900, 750));
+  auto* box = dialogs[0]->findChild<QWidget*>(QStringLiteral("titledDialogContent"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->size(), QSize(900, 750));
   QTest::mouseClick(browser->entries()[1], Qt::LeftButton, {}, browser->entries()[1]->rect().center());
   app::testing::pumpFor(std::chrono::milliseconds(10));
   EXPECT_EQ(chosen, std::vector<std::string>{"user/keys"});
@@ -174,7 +179,8 @@ TEST_F(PresetBrowserView, GrabsInBothThemes) {
     browser->resize(900, 500);
     browser->show();
     app::testing::pumpFor(std::chrono::milliseconds(20));
-    EXPECT_EQ(browser->findChild<QLabel*>(QStringLiteral("presetId"))->text(), QStringLiteral("factory/drum-pad"));
+    EXPECT_EQ(browser->findChild<QLabel*>(QStringLiteral("presetId"))->text(),
+              QStringLiteral("factory/drum-pad"));
     app::testing::saveScreenshot(browser.get(), QStringLiteral("preset_browser_%1").arg(suffix));
   }
 }

@@ -36,8 +36,11 @@ class SmallViews : public ::testing::Test {
 
 TEST_F(SmallViews, HoverCardGrowsOnlyWhenTappable) {
   int taps = 0;
-  HoverCard tappable(*env, {.title = "Rondelay", .subtitle = "Clip launcher", .description = "Plays clips.",
-                            .caption = "Free", .onTap = [&] { ++taps; }});
+  HoverCard tappable(*env, {.title = "Rondelay",
+                            .subtitle = "Clip launcher",
+                            .description = "Plays clips.",
+                            .caption = "Free",
+                            .onTap = [&] { ++taps; }});
   HoverCard still(*env, {.title = "Soon", .subtitle = "Later"});
   EXPECT_EQ(tappable.cardRect(), QRect(10, 0, 370, 300));
   EXPECT_GT(tappable.height(), still.height());  // the caption below the card
@@ -152,8 +155,9 @@ TEST_F(SmallViews, MenuButtonOpensOnItsTapOrALongPress) {
 }
 
 TEST_F(SmallViews, SelectFieldShowsTheCurrentChoiceAndPicksByValue) {
-  const std::vector<SelectChoice> choices{{QStringLiteral("Quarter note"), QStringLiteral("1/4"), std::nullopt},
-                                          {QStringLiteral("Bar"), std::nullopt, std::nullopt}};
+  const std::vector<SelectChoice> choices{
+      {QStringLiteral("Quarter note"), QStringLiteral("1/4"), std::nullopt},
+      {QStringLiteral("Bar"), std::nullopt, std::nullopt}};
   EXPECT_EQ(selectFieldText(choices, 0), QStringLiteral("1/4"));
   EXPECT_EQ(selectFieldText(choices, 1), QStringLiteral("Bar"));
   EXPECT_EQ(selectFieldText(choices, std::nullopt), QString());
@@ -163,8 +167,8 @@ TEST_F(SmallViews, SelectFieldShowsTheCurrentChoiceAndPicksByValue) {
   const std::vector<SelectValue<std::string>> values{{"q", choices[0]}, {"bar", choices[1]}};
   for (bool native : {true, false}) {
     setNative(native);
-    std::unique_ptr<SelectField> field(
-        makeSelectField<std::string>(*env, values, "bar", [&](const std::string& v) { picked.push_back(v); }));
+    std::unique_ptr<SelectField> field(makeSelectField<std::string>(
+        *env, values, "bar", [&](const std::string& v) { picked.push_back(v); }));
     field->show();
     EXPECT_EQ(field->text(), QStringLiteral("Bar"));
     EXPECT_EQ(field->usesNativeMenu(), native);
