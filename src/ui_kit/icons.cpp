@@ -23,6 +23,8 @@ constexpr std::array<IconEntry, kIconCount> kIcons{{
     {Icon::audioInputStereo, 0xE8C0, "settings_input_component"},
     {Icon::autoPlay, 0xE1C4, "play_circle"},
     {Icon::check, 0xE5CA, "check"},
+    {Icon::checkBox, 0xE834, "check_box"},
+    {Icon::checkBoxBlank, 0xE835, "check_box_outline_blank"},
     {Icon::close, 0xE5CD, "close"},
     {Icon::closeCircle, 0xE5C9, "cancel"},
     {Icon::darkMode, 0xE51C, "dark_mode"},

@@ -17,6 +17,8 @@ enum class Icon {
   audioInputStereo,  // a track records a pair of audio channels
   autoPlay,
   check,
+  checkBox,       // a checked entry of the app's own menus
+  checkBoxBlank,  // an unchecked one
   close,
   closeCircle,  // the small close button that shows on hover
   darkMode,

@@ -5,6 +5,8 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <chrono>
+#include <utility>
+#include <vector>
 
 #include "ui_kit/ui_environment.h"
 
@@ -17,6 +19,21 @@ QString markdownToRichText(const QString& markdown, const QFont& font,
   // Texts may come from the host: HTML inside them stays text.
   document.setMarkdown(markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub |
                                                                  QTextDocument::MarkdownNoHTML));
+  // Nor does it name resources: an image would be read from any local path it gives.
+  std::vector<std::pair<int, int>> images;
+  for (auto block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const auto fragment = it.fragment();
+      if (fragment.isValid() && fragment.charFormat().isImageFormat())
+        images.emplace_back(fragment.position(), fragment.length());
+    }
+  }
+  for (auto image = images.rbegin(); image != images.rend(); ++image) {
+    QTextCursor cursor(&document);
+    cursor.setPosition(image->first);
+    cursor.setPosition(image->first + image->second, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+  }
   if (linkColor) {
     // The importer colours links for a light page; give them the theme's colour.
     for (auto block = document.begin(); block.isValid(); block = block.next()) {

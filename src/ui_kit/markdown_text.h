@@ -1,5 +1,6 @@
 #pragma once
-// Selectable, softly wrapped Markdown (paragraphs, bold, links). Raw HTML in the text is not rendered.
+// Selectable, softly wrapped Markdown (paragraphs, bold, links). Raw HTML in the text is not rendered, and
+// images are left out (nothing is loaded).
 // Links: "mailto:" copies the address to the clipboard and says so; otherwise the owner's handler is
 // asked first, then the target is opened with the URL launcher (which opens only http and https).
 #include <QColor>

@@ -9,8 +9,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "app/pages/unavailable_view.h"
 #include "app/theme/theme_builder.h"
+#include "controllers/controller_list.h"
 #include "host_api/global_state.h"
 #include "model/json_io.h"
 #include "platform/error_sink.h"
@@ -332,7 +332,7 @@ SettingsPage::SettingsPage(ui_kit::UiEnvironment& env, platform::ProviderContain
   // One constant content object per section, shown whenever its section is selected.
   for (const auto& section : settingsSections()) {
     QWidget* content = section.id == SettingsSectionId::knobwireControllers
-                           ? static_cast<QWidget*>(new UnavailableView(env, QStringLiteral("Controllers")))
+                           ? static_cast<QWidget*>(new controllers::ControllerListView(env, container))
                            : new SettingsSectionView(env, container, section.id);
     contents_[section.id] = content;
     stack_->addWidget(content);

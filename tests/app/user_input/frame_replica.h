@@ -33,6 +33,8 @@ class FrameReplica {
   MainFrame& frame() { return *frame_; }
   // The replica's own state, for what the app under test got through input the replica does not see.
   platform::ProviderContainer& container() { return container_; }
+  // Its environment, for dialogs built beside the frame.
+  ui_kit::UiEnvironment& env() { return *env_; }
   // Runs the event loop until `condition` holds (false after a few seconds).
   bool waitUntil(const std::function<bool()>& condition);
 
