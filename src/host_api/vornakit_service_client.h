@@ -32,9 +32,10 @@ class VornakitServiceClient {
   const std::shared_ptr<GrpcChannel>& channel() const { return channel_; }
 
   // Fail-fast unary command; the reply is not looked at. A failure is reported as GrpcStatusError to
-  // the app's error reporter; `onSuccess` runs (on the GUI thread) only when the call succeeded.
+  // the app's error reporter; `onSuccess` runs (on the GUI thread) only when the call succeeded,
+  // `onFailure` after a failure was reported.
   void sendCommand(std::string_view method, const google::protobuf::Message& request,
-                   std::function<void()> onSuccess = {});
+                   std::function<void()> onSuccess = {}, std::function<void()> onFailure = {});
 
   // Wait-for-ready unary query. `done` receives the reply decoded into `reply`, or the error
   // (GrpcStatusError) of the call.

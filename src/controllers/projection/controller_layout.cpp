@@ -325,10 +325,12 @@ void removeControlFromLayout(ControllerLayout& layout, std::string_view id) {
 }
 
 void saveControllerLayout(const host_api::InstanceCommandContext& context, std::uint32_t unitId,
-                          const ControllerLayout& layout) {
-  context.send(host_api::saveCustomCompartmentDataRequest(
-      host_api::fullCompartmentId(context.instanceId, unitId, generated::COMPARTMENT_CONTROLLER),
-      std::string(kCompanionKey), controllerLayoutJsonText(layout)));
+                          const ControllerLayout& layout, std::function<void()> onSettled) {
+  context.transport->send(
+      host_api::saveCustomCompartmentDataRequest(
+          host_api::fullCompartmentId(context.instanceId, unitId, generated::COMPARTMENT_CONTROLLER),
+          std::string(kCompanionKey), controllerLayoutJsonText(layout)),
+      std::move(onSettled));
 }
 
 platform::Future<ProjectionCompartmentData> fetchProjectionCompartmentData(

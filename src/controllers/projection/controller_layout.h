@@ -7,6 +7,7 @@
 //   ControllerLayout layout = readControllerLayout(json);   // defaults and bounds applied
 //   std::string text = controllerLayoutJsonText(layout);   // what SaveCustomCompartmentData carries
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -124,9 +125,10 @@ std::vector<LayoutControl*> controlsByIds(ControllerLayout& layout, const std::v
 // Removes every control with this id.
 void removeControlFromLayout(ControllerLayout& layout, std::string_view id);
 
-// Stores the layout as the unit's "companion" custom data (SaveCustomCompartmentData), not waited for.
+// Stores the layout as the unit's "companion" custom data (SaveCustomCompartmentData), not waited for;
+// `onSettled` runs once the host has answered (or the command was handed over, embedded).
 void saveControllerLayout(const host_api::InstanceCommandContext& context, std::uint32_t unitId,
-                          const ControllerLayout& layout);
+                          const ControllerLayout& layout, std::function<void()> onSettled = {});
 // Asks the host for the unit's controller compartment (GetCompartmentData) and reads it. A failed
 // query or a reply that does not read completes with the error.
 platform::Future<ProjectionCompartmentData> fetchProjectionCompartmentData(

@@ -6,6 +6,7 @@
 #include "host_api/global_state.h"
 #include "host_api/instance_commands.h"
 #include "host_api/service_providers.h"
+#include "host_api/services.h"
 #include "host_api/unit_state.h"
 #include "platform/logger.h"
 
@@ -20,6 +21,9 @@ std::string unitText(const host_api::KnownUnit& unit) {
 }
 
 }  // namespace
+
+const platform::StateProvider<std::uint32_t> layoutSavesInFlightProvider{"layoutSavesInFlightProvider",
+                                                                         [] { return std::uint32_t{0}; }};
 
 const platform::Provider<std::optional<std::uint32_t>> projectedUnitIdProvider{
     "projectedUnitIdProvider", [](platform::Ref& ref) -> std::optional<std::uint32_t> {
@@ -59,7 +63,8 @@ const platform::Provider<std::uint64_t> layoutHolderRevisionProvider{
 const platform::AsyncProvider<std::optional<ProjectionUnitData>> projectionDataProvider{
     "projectionDataProvider", [](platform::Ref& ref) -> platform::Future<std::optional<ProjectionUnitData>> {
       using Result = std::optional<ProjectionUnitData>;
-      if (ref.watch(layoutEditorModeProvider) != PageMode::view) {
+      const bool saving = ref.watch(layoutSavesInFlightProvider) > 0;
+      if (ref.watch(layoutEditorModeProvider) != PageMode::view || saving) {
         ref.watch(layoutHolderRevisionProvider);
         return platform::Future<Result>::ready(ref.read(controllerLayoutHolderProvider)->content());
       }
@@ -73,10 +78,10 @@ const platform::AsyncProvider<std::optional<ProjectionUnitData>> projectionDataP
         if (unitId && u.id == *unitId) unit = &u;
       log.fine("Project unit: " + (unit ? unitText(*unit) : std::string("null")));
       if (!unit) return platform::Future<Result>::ready(std::nullopt);
-      const auto queries = ref.watch(host_api::instanceQueryTransportProvider);
-      const auto instanceId = ref.watch(host_api::instanceIdProvider);
+      // The instance's service keeps its update subscriptions (units, routing) open meanwhile.
+      const auto service = ref.watch(host_api::instanceServiceProvider);
       const std::uint32_t id = unit->id;
-      return fetchProjectionCompartmentData(*queries, instanceId, id)
+      return fetchProjectionCompartmentData(*service->queryTransport(), service->instanceId(), id)
           .then([id](const ProjectionCompartmentData& data) -> Result {
             platform::Logger::root().fine("Acquired projection unit data");
             return ProjectionUnitData{id, data};
@@ -92,11 +97,21 @@ void startProjectionEditing(platform::ProviderContainer& container) {
 }
 
 void saveProjectionEdits(platform::ProviderContainer& container) {
-  leaveEditMode(*container.read(layoutEditorStateProvider), *container.read(controllerLayoutHolderProvider),
-                [&container](const ProjectionUnitData& edited) {
-                  saveControllerLayout(host_api::instanceCommandContext(container), edited.unitId,
-                                       edited.compartmentData.customData);
-                });
+  leaveEditMode(
+      *container.read(layoutEditorStateProvider), *container.read(controllerLayoutHolderProvider),
+      [&container](const ProjectionUnitData& edited) {
+        const auto count = [&container](int delta) {
+          container.update(layoutSavesInFlightProvider,
+                           [delta](std::uint32_t n) { return static_cast<std::uint32_t>(n + delta); });
+        };
+        count(1);
+        // The holder lives as long as the container: while it does, the answer may count down.
+        std::weak_ptr<ControllerLayoutHolder> alive = container.read(controllerLayoutHolderProvider);
+        saveControllerLayout(host_api::instanceCommandContext(container), edited.unitId,
+                             edited.compartmentData.customData, [alive, count] {
+                               if (alive.lock()) count(-1);
+                             });
+      });
 }
 
 }  // namespace vornakit::controllers::projection
