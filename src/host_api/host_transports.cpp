@@ -98,24 +98,17 @@ std::shared_ptr<CommandTransport> CommandTransport::embedded(EmbeddedHostHandle 
 }
 
 void CommandTransport::send(const Message& request) const {
-  send(request, {});
-}
-
-void CommandTransport::send(const Message& request, std::function<void()> onSettled) const {
   // Commands are never awaited: whatever keeps one from leaving goes to the error reporter, not to
   // the sender, which is usually a key or a button of the page.
-  bool pending = false;
   platform::runGuarded([&] {
     if (client_) {
-      sendOverGrpc(request, onSettled, onSettled);
-      pending = true;
+      sendOverGrpc(request);
       return;
     }
     generated::CommandRequest command;
     setCommandMember(command, request);
     handle_.sendCommand(command);
   });
-  if (!pending && onSettled) platform::runGuarded(onSettled);
 }
 
 // The commands of one ordered send still to go; a call in flight keeps it.
@@ -155,14 +148,13 @@ void CommandTransport::sendRemaining(const std::shared_ptr<OrderedCommands>& sta
   });
 }
 
-void CommandTransport::sendOverGrpc(const Message& request, std::function<void()> onSuccess,
-                                    std::function<void()> onFailure) const {
+void CommandTransport::sendOverGrpc(const Message& request, std::function<void()> onSuccess) const {
   if (const auto* method = serviceMethodFor(request.GetDescriptor())) {
     if (method->kind == GrpcCallKind::serverStreaming)
       throw std::invalid_argument(request.GetDescriptor()->name() + " opens a stream; subscribe instead");
     if (!method->isCommand())
       throw std::invalid_argument(request.GetDescriptor()->name() + " is a query, not a command");
-    client_->sendCommand(method->name, request, std::move(onSuccess), std::move(onFailure));
+    client_->sendCommand(method->name, request, std::move(onSuccess));
     return;
   }
   // Embedded-only commands have no gRPC method; over gRPC they are not sent, and nothing waits for them.

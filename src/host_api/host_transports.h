@@ -119,10 +119,6 @@ class CommandTransport : public std::enable_shared_from_this<CommandTransport> {
   // through the bridge. Never throws: a failed call, or a message that is no command, reaches the
   // error reporter.
   void send(const google::protobuf::Message& request) const;
-  // As send(); `onSettled` runs once the command is done with: over gRPC when the host has answered
-  // (after a failure was reported too), embedded once it was handed to the host or dropped. For a
-  // sender that asks the host again only after its change has arrived.
-  void send(const google::protobuf::Message& request, std::function<void()> onSettled) const;
 
   // Sends commands that depend on each other one after the other: each leaves once the one before it
   // has completed, none after one that failed (the failure reaches the error reporter as with
@@ -132,8 +128,7 @@ class CommandTransport : public std::enable_shared_from_this<CommandTransport> {
 
  private:
   // `onSuccess` runs once the host has answered the call without an error.
-  void sendOverGrpc(const google::protobuf::Message& request, std::function<void()> onSuccess = {},
-                    std::function<void()> onFailure = {}) const;
+  void sendOverGrpc(const google::protobuf::Message& request, std::function<void()> onSuccess = {}) const;
   struct OrderedCommands;
   static void sendRemaining(const std::shared_ptr<OrderedCommands>& state);
   CommandTransport(std::shared_ptr<VornakitServiceClient> client, EmbeddedHostHandle handle)

@@ -24,18 +24,16 @@ VornakitServiceClient::VornakitServiceClient(std::shared_ptr<GrpcChannel> channe
     : channel_(std::move(channel)) {}
 
 void VornakitServiceClient::sendCommand(std::string_view method, const google::protobuf::Message& request,
-                                        std::function<void()> onSuccess, std::function<void()> onFailure) {
-  channel_->callUnary(
-      methodPath(method), request.SerializeAsString(), /*waitForReady=*/false,
-      [onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](GrpcCallResult result) {
-        if (result.ok()) {
-          if (onSuccess) platform::runGuarded(onSuccess);
-          return;
-        }
-        platform::reportError(
-            std::make_exception_ptr(GrpcStatusError(result.code, std::move(result.message))));
-        if (onFailure) platform::runGuarded(onFailure);
-      });
+                                        std::function<void()> onSuccess) {
+  channel_->callUnary(methodPath(method), request.SerializeAsString(), /*waitForReady=*/false,
+                      [onSuccess = std::move(onSuccess)](GrpcCallResult result) {
+                        if (result.ok()) {
+                          if (onSuccess) platform::runGuarded(onSuccess);
+                          return;
+                        }
+                        platform::reportError(
+                            std::make_exception_ptr(GrpcStatusError(result.code, std::move(result.message))));
+                      });
 }
 
 void VornakitServiceClient::query(std::string_view method, const google::protobuf::Message& request,

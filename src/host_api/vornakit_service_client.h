@@ -32,10 +32,9 @@ class VornakitServiceClient {
   const std::shared_ptr<GrpcChannel>& channel() const { return channel_; }
 
   // Fail-fast unary command; the reply is not looked at. A failure is reported as GrpcStatusError to
-  // the app's error reporter; `onSuccess` runs (on the GUI thread) only when the call succeeded,
-  // `onFailure` after a failure was reported.
+  // the app's error reporter; `onSuccess` runs (on the GUI thread) only when the call succeeded.
   void sendCommand(std::string_view method, const google::protobuf::Message& request,
-                   std::function<void()> onSuccess = {}, std::function<void()> onFailure = {});
+                   std::function<void()> onSuccess = {});
 
   // Wait-for-ready unary query. `done` receives the reply decoded into `reply`, or the error
   // (GrpcStatusError) of the call.

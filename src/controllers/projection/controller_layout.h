@@ -7,7 +7,6 @@
 //   ControllerLayout layout = readControllerLayout(json);   // defaults and bounds applied
 //   std::string text = controllerLayoutJsonText(layout);   // what SaveCustomCompartmentData carries
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +16,10 @@
 #include "model/app_enums.h"
 #include "model/value_core.h"
 #include "platform/future.h"
+
+namespace generated {
+class SaveCustomCompartmentDataRequest;
+}
 
 namespace vornakit::host_api {
 struct InstanceCommandContext;
@@ -125,10 +128,13 @@ std::vector<LayoutControl*> controlsByIds(ControllerLayout& layout, const std::v
 // Removes every control with this id.
 void removeControlFromLayout(ControllerLayout& layout, std::string_view id);
 
-// Stores the layout as the unit's "companion" custom data (SaveCustomCompartmentData), not waited for;
-// `onSettled` runs once the host has answered (or the command was handed over, embedded).
+// The unit's "companion" custom data (SaveCustomCompartmentData) holding the layout.
+generated::SaveCustomCompartmentDataRequest saveControllerLayoutRequest(std::uint32_t instanceId,
+                                                                        std::uint32_t unitId,
+                                                                        const ControllerLayout& layout);
+// Stores the layout, not waited for.
 void saveControllerLayout(const host_api::InstanceCommandContext& context, std::uint32_t unitId,
-                          const ControllerLayout& layout, std::function<void()> onSettled = {});
+                          const ControllerLayout& layout);
 // Asks the host for the unit's controller compartment (GetCompartmentData) and reads it. A failed
 // query or a reply that does not read completes with the error.
 platform::Future<ProjectionCompartmentData> fetchProjectionCompartmentData(

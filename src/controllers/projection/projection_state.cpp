@@ -1,13 +1,19 @@
 #include "controllers/projection/projection_state.h"
 
+#include <QTimer>
+#include <chrono>
 #include <sstream>
+#include <utility>
 
+#include "generated/commands.pb.h"
 #include "host_api/connection_providers.h"
 #include "host_api/global_state.h"
 #include "host_api/instance_commands.h"
 #include "host_api/service_providers.h"
 #include "host_api/services.h"
 #include "host_api/unit_state.h"
+#include "host_api/vornakit_service_client.h"
+#include "platform/error_sink.h"
 #include "platform/logger.h"
 
 namespace vornakit::controllers::projection {
@@ -96,6 +102,36 @@ void startProjectionEditing(platform::ProviderContainer& container) {
                 current);
 }
 
+namespace {
+
+// How long a save may go unanswered before the page asks the host again all the same (a failed save
+// reaches the error reporter and is never answered here).
+constexpr auto kSaveAnswerWait = std::chrono::seconds(3);
+
+// Sends the save; `onSettled` runs once, when the host has answered it over gRPC (or after the wait),
+// at once embedded, where sending is synchronous.
+void sendLayoutSave(platform::ProviderContainer& container, const ProjectionUnitData& edited,
+                    std::function<void()> onSettled) {
+  const auto context = host_api::instanceCommandContext(container);
+  if (!context.transport->isGrpc()) {
+    saveControllerLayout(context, edited.unitId, edited.compartmentData.customData);
+    onSettled();
+    return;
+  }
+  auto once = std::make_shared<std::function<void()>>(std::move(onSettled));
+  const auto settle = [once] {
+    if (auto fn = std::exchange(*once, nullptr)) fn();
+  };
+  platform::runGuarded([&] {
+    const auto request =
+        saveControllerLayoutRequest(context.instanceId, edited.unitId, edited.compartmentData.customData);
+    container.read(host_api::grpcClientProvider)->sendCommand("SaveCustomCompartmentData", request, settle);
+  });
+  QTimer::singleShot(kSaveAnswerWait, container.context(), settle);
+}
+
+}  // namespace
+
 void saveProjectionEdits(platform::ProviderContainer& container) {
   leaveEditMode(
       *container.read(layoutEditorStateProvider), *container.read(controllerLayoutHolderProvider),
@@ -107,10 +143,9 @@ void saveProjectionEdits(platform::ProviderContainer& container) {
         count(1);
         // The holder lives as long as the container: while it does, the answer may count down.
         std::weak_ptr<ControllerLayoutHolder> alive = container.read(controllerLayoutHolderProvider);
-        saveControllerLayout(host_api::instanceCommandContext(container), edited.unitId,
-                             edited.compartmentData.customData, [alive, count] {
-                               if (alive.lock()) count(-1);
-                             });
+        sendLayoutSave(container, edited, [alive, count] {
+          if (alive.lock()) count(-1);
+        });
       });
 }
 
