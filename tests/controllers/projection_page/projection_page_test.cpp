@@ -323,6 +323,15 @@ TEST_P(ProjectionPageTest, SettingsMenuChangesTheStoredSettings) {
 
 TEST_P(ProjectionPageTest, ScreenshotsInViewAndEditMode) {
   if (qEnvironmentVariableIsEmpty("VORNAKIT_TEST_OUTPUT")) GTEST_SKIP() << "no output folder";
+  // A small controller: a row of knobs over a row of pads, one mapping still in the palette.
+  std::string controls;
+  for (int i = 0; i < 4; ++i) {
+    controls += std::string(i ? "," : "") + R"({"id":"k)" + std::to_string(i) +
+                R"(","mappings":["m1"],"x":)" + std::to_string(i * 64) + R"(,"width":48})";
+    controls += R"(,{"id":"p)" + std::to_string(i) + R"(","mappings":["m1"],"shape":"rectangle","x":)" +
+                std::to_string(i * 64) + R"(,"y":96,"width":48,"height":48})";
+  }
+  rig.answerCompartmentData(compartment(R"({"controls":[)" + controls + "]}"));
   for (auto brightness : {ui_kit::Brightness::light, ui_kit::Brightness::dark}) {
     env->theme.set(ui_kit::buildSeedTheme(QColor(0x60, 0x7D, 0x8B), brightness));
     build();
