@@ -11,6 +11,8 @@
 #include "host_api/matrix_grid.h"
 #include "host_api/matrix_state.h"
 #include "inspectors/clip_inspector.h"
+#include "inspectors/column_inspector.h"
+#include "inspectors/track_settings_panel.h"
 #include "platform/error_sink.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/documentation_link.h"
@@ -41,6 +43,16 @@ std::vector<ui_kit::IssueWarning> issueWarnings(const host_api::ProtoList<genera
     out.push_back({static_cast<int>(warning.severity()), QString::fromStdString(warning.message())});
   }
   return out;
+}
+
+// One view of several panels, top to bottom.
+QWidget* stacked(std::initializer_list<QWidget*> panels) {
+  auto* view = new QWidget();
+  auto* column = new QVBoxLayout(view);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(kInspectorGap);
+  for (auto* panel : panels) column->addWidget(panel);
+  return view;
 }
 
 }  // namespace
@@ -91,18 +103,22 @@ SidePane::SidePane(ui_kit::UiEnvironment& env, platform::ProviderContainer& cont
     : QWidget(parent), env_(env), container_(container), buildInspectorView_(std::move(buildInspectorView)) {
   if (!buildInspectorView_) {
     buildInspectorView_ = [&env, &container](const InspectorViewEntry& entry) -> QWidget* {
-      if (entry.kind != inspectors::InspectorViewKind::slot) {
-        return new UnavailableView(env, inspectorViewName(entry.kind));
+      switch (entry.kind) {
+        case inspectors::InspectorViewKind::column:
+          return stacked({inspectors::buildColumnPlaybackPanel(env, container, entry.columnIndex),
+                          inspectors::buildColumnRecordingPanel(env, container, entry.columnIndex)});
+        case inspectors::InspectorViewKind::columnTrack:
+          return new inspectors::TrackSettingsPanel(env, container, {.columnIndex = entry.columnIndex});
+        case inspectors::InspectorViewKind::track:
+          return new inspectors::TrackSettingsPanel(env, container, {.trackId = entry.trackId});
+        case inspectors::InspectorViewKind::slot:
+          // The slot's own settings are still a stand-in; its clips get their inspectors below it.
+          return stacked({new UnavailableView(env, inspectorViewName(entry.kind)),
+                          new inspectors::SlotClipInspectors(
+                              env, container, {.columnIndex = entry.columnIndex, .rowIndex = entry.rowIndex})});
+        default:
+          return new UnavailableView(env, inspectorViewName(entry.kind));
       }
-      // The slot's own settings are still a stand-in; its clips get their inspectors below it.
-      auto* view = new QWidget();
-      auto* column = new QVBoxLayout(view);
-      column->setContentsMargins(0, 0, 0, 0);
-      column->setSpacing(kInspectorGap);
-      column->addWidget(new UnavailableView(env, inspectorViewName(entry.kind)));
-      column->addWidget(new inspectors::SlotClipInspectors(
-          env, container, {.columnIndex = entry.columnIndex, .rowIndex = entry.rowIndex}));
-      return view;
     };
   }
   setFont(env.font(env.currentTheme().text.body));

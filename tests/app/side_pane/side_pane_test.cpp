@@ -18,6 +18,8 @@
 #include "host_api/matrix_grid.h"
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
+#include "host_api/track_state_registry.h"
+#include "inspectors/inspector_panel.h"
 #include "support/demo_host.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/info_panel.h"
@@ -88,6 +90,10 @@ class SidePaneTest : public ::testing::Test {
       auto* named = dynamic_cast<UnavailableView*>(view);
       if (!named) named = view->findChild<UnavailableView*>(QString(), Qt::FindDirectChildrenOnly);
       if (named) names.push_back(named->name());
+      // The built inspectors name themselves by their panels' titles.
+      for (auto* panel : childrenOf<inspectors::InspectorPanel>(view)) {
+        if (panel->isVisibleTo(view)) names.push_back(panel->title());
+      }
     }
     return names;
   }
@@ -112,10 +118,13 @@ TEST_F(SidePaneTest, ShowsTheInspectorsOfTheSelection) {
   EXPECT_EQ(shownNames(), (std::vector<QString>{"Matrix inspector", "Matrix settings inspector"}));
   container.set(host_api::cellSelectionProvider,
                 host_api::MatrixSelection{host_api::CellSelection{0, std::nullopt}});
-  EXPECT_EQ(shownNames(), (std::vector<QString>{"Column inspector", "Column track inspector"}));
+  // The column's two panels; its track panel stays empty while the column has no track.
+  EXPECT_EQ(shownNames(), (std::vector<QString>{"Column 1 playback settings", "Column 1 recording settings"}));
   EXPECT_EQ(pane->inspectorViews().front()->parentWidget()->layout()->spacing(), 10);
   container.set(host_api::cellSelectionProvider, host_api::MatrixSelection{host_api::TrackSelection{"t1"}});
-  EXPECT_EQ(shownNames(), (std::vector<QString>{"Track inspector"}));
+  EXPECT_EQ(shownNames(), std::vector<QString>{});
+  container.read(host_api::trackStateRegistryProvider)->trackStateFor("t1").info.set(host_api::TrackInfo{6, "Keys", 0});
+  EXPECT_EQ(shownNames(), (std::vector<QString>{"Track 7 settings"}));
   container.set(host_api::cellSelectionProvider, host_api::MatrixSelection{host_api::CellSelection{1, 1}});
   EXPECT_EQ(shownNames(), (std::vector<QString>{"Slot inspector"}));
   // The slot goes away with a smaller matrix: the area is empty.

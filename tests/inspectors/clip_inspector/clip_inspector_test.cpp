@@ -17,6 +17,7 @@
 #include "host_api/matrix_state.h"
 #include "inspectors/clip_inspector.h"
 #include "inspectors/mode_pickers.h"
+#include "inspectors/support/property_row_lookup.h"
 #include "matrix/color_picker.h"
 #include "matrix/support/command_host_rig.h"
 #include "model/json_io.h"
@@ -107,18 +108,10 @@ std::vector<QString> titles(const ClipInspector& view) {
   return out;
 }
 
-ui_kit::PropertyRowView* findRow(const std::vector<ui_kit::PropertyRowView*>& rows, const QString& label) {
-  for (auto* r : rows) {
-    if (r->row().label == label) return r;
-    if (auto* nested = findRow(r->nestedRows(), label)) return nested;
-  }
-  return nullptr;
-}
+using testing::findRow;
 
 ui_kit::PropertyRowView* rowOf(const ClipInspector& view, const QString& label) {
-  for (auto* s : view.sections()) {
-    if (auto* r = findRow(s->rows(), label)) return r;
-  }
+  if (auto* r = findRow(view.sections(), label)) return r;
   ADD_FAILURE() << "no row " << label.toStdString();
   return nullptr;
 }
@@ -152,10 +145,7 @@ QString sourceText(const ClipInspector& view) {
 }
 
 bool hasRow(const ClipInspector& view, const QString& label) {
-  for (auto* s : view.sections()) {
-    if (findRow(s->rows(), label)) return true;
-  }
-  return false;
+  return findRow(view.sections(), label) != nullptr;
 }
 
 TEST_P(ClipInspectorTest, SectionsFollowTheContentKindAndTheirSharedOpenState) {
