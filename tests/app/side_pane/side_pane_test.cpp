@@ -87,8 +87,11 @@ class SidePaneTest : public ::testing::Test {
     std::vector<QString> names;
     for (QWidget* view : pane->inspectorViews()) {
       // A slot's stand-in stands above the inspectors of its clips.
+      // (The stand-in has no meta-object of its own: findChild would take any widget for it.)
       auto* named = dynamic_cast<UnavailableView*>(view);
-      if (!named) named = view->findChild<UnavailableView*>(QString(), Qt::FindDirectChildrenOnly);
+      for (QObject* child : view->children()) {
+        if (!named) named = dynamic_cast<UnavailableView*>(child);
+      }
       if (named) names.push_back(named->name());
       // The built inspectors name themselves by their panels' titles.
       for (auto* panel : childrenOf<inspectors::InspectorPanel>(view)) {

@@ -14,6 +14,7 @@
 #include "inspectors/column_inspector.h"
 #include "inspectors/track_picker.h"
 #include "matrix/column_header_cell.h"
+#include "matrix/matrix_page.h"
 #include "matrix/page_views.h"
 #include "matrix/reorderable_row.h"
 #include "model/json_io.h"

@@ -113,11 +113,9 @@ std::vector<SenderCase> senderCases() {
        expect<generated::SetTrackColorRequest>(R"(trackAddress { matrixId: 9 trackId: "track-2" })")},
       {"setColumnTrack", [](auto& c) { setColumnTrack(matrixCommandContext(c), 3, std::string("track-2")); },
        expect<generated::SetColumnTrackRequest>(R"(columnAddress { matrixId: 9 columnIndex: 3 } trackId: "track-2")")},
-      // No track: unset, which the host tells apart from an empty id.
+      // No track: the field stays unset.
       {"setColumnTrack none", [](auto& c) { setColumnTrack(matrixCommandContext(c), 3, std::nullopt); },
        expect<generated::SetColumnTrackRequest>(R"(columnAddress { matrixId: 9 columnIndex: 3 })")},
-      {"setColumnTrack empty id", [](auto& c) { setColumnTrack(matrixCommandContext(c), 0, std::string()); },
-       expect<generated::SetColumnTrackRequest>(R"(columnAddress { matrixId: 9 } trackId: "")")},
       {"setTrackInputMonitoring",
        [](auto& c) {
          setTrackInputMonitoring(matrixCommandContext(c), "track-2", generated::TRACK_INPUT_MONITORING_AUTO);

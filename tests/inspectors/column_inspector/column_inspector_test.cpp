@@ -48,6 +48,8 @@ ColumnSettings baseSettings() {
   s.clipPlaySettings.velocitySensitivity = 0.5;
   s.clipPlaySettings.audioSettings.resampleMode =
       model::VirtualResampleMode{model::VirtualResampleMode::ReaperMode{{.mode = 3}}};
+  s.clipPlaySettings.audioSettings.timeStretchMode =
+      model::AudioTimeStretchMode{model::AudioTimeStretchMode::VariSpeed{}};
   s.clipPlaySettings.audioSettings.cacheBehavior =
       model::AudioCacheBehavior{model::AudioCacheBehavior::CacheInMemory{}};
   s.clipRecordSettings = {{model::RecordOrigin::TrackAudioOutput{}}, "t2"};
@@ -58,7 +60,7 @@ const std::string kBaseDocument =
     R"({"name":null,"clip_play_settings":{"follows_scene":false,"exclusive":false,"track":"t1",)"
     R"("start_timing":{"kind":"Immediately"},"stop_timing":null,"trigger_behavior":{"kind":"Retrigger"},)"
     R"("velocity_sensitivity":0.5,"audio_settings":{"resample_mode":{"mode":3,"kind":"ReaperMode"},)"
-    R"("time_stretch_mode":null,"cache_behavior":{"kind":"CacheInMemory"}}},)"
+    R"("time_stretch_mode":{"kind":"VariSpeed"},"cache_behavior":{"kind":"CacheInMemory"}}},)"
     R"("clip_record_settings":{"origin":{"kind":"TrackAudioOutput"},"track":"t2"}})";
 
 std::string replaced(std::string document, const std::string& from, const std::string& to) {
@@ -206,8 +208,8 @@ TEST_P(ColumnInspectorTest, EachPlaybackRowSendsTheWholeSettingsWithItsOneFieldC
       {"velocity value",
        [&] { in<ui_kit::NumberField>(row("Velocity sensitivity"))->fieldConfig().onChanged(0.75); },
        R"("velocity_sensitivity":0.5)", R"("velocity_sensitivity":0.75)"},
-      {"time stretch keeps resample and cache", [&] { choose(row("Time stretch mode"), "Vari-speed"); },
-       R"("time_stretch_mode":null)", R"("time_stretch_mode":{"kind":"VariSpeed"})"},
+      {"time stretch keeps resample and cache", [&] { choose(row("Time stretch mode"), "Inherit"); },
+       R"("time_stretch_mode":{"kind":"VariSpeed"})", R"("time_stretch_mode":null)"},
       {"resample keeps time stretch and cache", [&] { choose(row("Resample mode"), "Inherit"); },
        R"("resample_mode":{"mode":3,"kind":"ReaperMode"})", R"("resample_mode":null)"},
   };
