@@ -21,8 +21,19 @@ void setClipName(const HostCommandContext& context, model::SlotAddress slot, std
 
 void setColumnSettings(const HostCommandContext& context, std::int64_t columnIndex,
                        const model::ColumnSettings& settings) {
-  context.send(setColumnSettingsRequest(fullColumnAddress(context.matrixId, columnIndex),
-                                        model::toJsonText(settings)));
+  context.send(setColumnSettingsRequest(fullColumnAddressOf(context, columnIndex), model::toJsonText(settings)));
+}
+
+void setColumnTrack(const HostCommandContext& context, std::int64_t columnIndex,
+                    const std::optional<std::string>& trackId) {
+  generated::SetColumnTrackRequest request;
+  *request.mutable_columnaddress() = fullColumnAddressOf(context, columnIndex);
+  if (trackId) request.set_trackid(*trackId);
+  context.send(request);
+}
+
+generated::FullColumnAddress fullColumnAddressOf(const HostCommandContext& context, std::int64_t columnIndex) {
+  return fullColumnAddress(context.matrixId, columnIndex);
 }
 
 void setRowData(const HostCommandContext& context, std::int64_t rowIndex, const model::Row& row) {

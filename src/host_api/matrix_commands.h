@@ -8,6 +8,7 @@
 //   setTrackName(context, "track-1", "Drums");
 //   projectDirQuery(container).then(widget, [](const std::string& dir) { ... });
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ enum MatrixVolumeKind : int;
 enum ColumnKind : int;
 enum TriggerSequenceAction : int;
 class FullTrackAddress;
+class FullColumnAddress;
 }  // namespace generated
 
 namespace vornakit::host_api {
@@ -45,6 +47,9 @@ void setClipName(const HostCommandContext& context, model::SlotAddress slot, std
 // SetColumnSettings with the settings as JSON text.
 void setColumnSettings(const HostCommandContext& context, std::int64_t columnIndex,
                        const model::ColumnSettings& settings);
+// SetColumnTrack: the column plays on `trackId`; none leaves the request's track unset.
+void setColumnTrack(const HostCommandContext& context, std::int64_t columnIndex,
+                    const std::optional<std::string>& trackId);
 // SetRowData with the row data as JSON text.
 void setRowData(const HostCommandContext& context, std::int64_t rowIndex, const model::Row& row);
 void setTrackName(const HostCommandContext& context, const std::string& trackId, const std::string& name);
@@ -96,6 +101,8 @@ void setMatrixTempo(const HostCommandContext& context, double bpm);
 void setMatrixPlayRate(const HostCommandContext& context, double playRate);
 // SetMatrixSettings with the whole settings as JSON text.
 void setMatrixSettings(const HostCommandContext& context, const model::MatrixSettings& settings);
+// The address of a column of the context's matrix.
+generated::FullColumnAddress fullColumnAddressOf(const HostCommandContext& context, std::int64_t columnIndex);
 // The address of a track of the context's matrix.
 generated::FullTrackAddress fullTrackAddress(const HostCommandContext& context, const std::string& trackId);
 // TRIGGER_MATRIX_ACTION_UNDO.

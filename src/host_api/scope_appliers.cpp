@@ -54,11 +54,16 @@ void applyTrackUpdate(TrackStateRegistry& registry, TrackLiveState& state,
   using U = generated::OccasionalTrackUpdate;
   switch (update.update_case()) {
     case U::kName: {
+      // The track's own info takes the new name, also for a track that has left the list; without an
+      // info (no index known yet) there is nothing to rebuild.
+      if (auto info = state.info.value()) {
+        info->name = update.name();
+        state.info.set(std::move(info));
+      }
       auto tracks = registry.tracks.value();
       for (auto& entry : tracks) {
         if (entry.id != state.id) continue;
         entry.info.name = update.name();
-        state.info.set(std::optional<TrackInfo>(entry.info));
         registry.tracks.set(std::move(tracks));
         return;
       }

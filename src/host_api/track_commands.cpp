@@ -1,5 +1,7 @@
 #include "host_api/track_commands.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "generated/commands.pb.h"
@@ -45,6 +47,22 @@ void setTrackInputMonitoring(const HostCommandContext& context, const std::strin
       throw std::invalid_argument("input monitoring must be off, on or auto");
   }
   context.send(setTrackInputMonitoringRequest(fullTrackAddress(context.matrixId, trackId), inputMonitoring));
+}
+
+void setTrackColor(const HostCommandContext& context, const std::string& trackId,
+                   std::optional<std::uint32_t> rgb) {
+  if (rgb) return context.send(setTrackColorRequest(fullTrackAddress(context.matrixId, trackId), *rgb));
+  generated::SetTrackColorRequest request;
+  *request.mutable_trackaddress() = fullTrackAddress(context.matrixId, trackId);
+  context.send(request);
+}
+
+std::uint32_t rgbPacked(double red, double green, double blue) {
+  auto channel = [](double value) {
+    if (std::isnan(value)) return 0u;
+    return static_cast<std::uint32_t>(std::round(std::clamp(value, 0.0, 1.0) * 255.0));
+  };
+  return channel(red) << 16 | channel(green) << 8 | channel(blue);
 }
 
 }  // namespace vornakit::host_api

@@ -30,5 +30,13 @@ void setTrackInput(const HostCommandContext& context, const std::string& trackId
 // Off, on or auto; anything else (the unknown value) throws std::invalid_argument and nothing is sent.
 void setTrackInputMonitoring(const HostCommandContext& context, const std::string& trackId,
                              generated::TrackInputMonitoring inputMonitoring);
+// `rgb` is 0xRRGGBB (see rgbPacked); no colour leaves the request's colour unset.
+void setTrackColor(const HostCommandContext& context, const std::string& trackId,
+                   std::optional<std::uint32_t> rgb);
+
+// A display colour's channels (0.0 to 1.0) as 0xRRGGBB: each times 255, rounded half away from zero,
+// straight from the double (so 0.5 gives 128, which an 8-bit copy of the colour could not). Channels
+// outside the range are held at its ends so they cannot spill into their neighbours.
+std::uint32_t rgbPacked(double red, double green, double blue);
 
 }  // namespace vornakit::host_api

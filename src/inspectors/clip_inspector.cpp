@@ -67,9 +67,7 @@ PlainRowSpec row(const char* label, ui_kit::ViewBuilder editor, HelpItem item,
 template <class T>
 PropertyRowSpec selectorSpec(ui_kit::UiEnvironment& env, OptionSelector<T> selector, const char* label,
                              HelpItem item) {
-  return ui_kit::BuiltRowSpec{
-      [&env, selector = std::move(selector), label = QString::fromUtf8(label),
-       item](const ui_kit::UiSettings&) { return selectorRow(env, selector, label, item); }};
+  return inspectors::selectorSpec(env, std::move(selector), QString::fromUtf8(label), std::move(item));
 }
 
 struct SectionHead {

@@ -112,14 +112,18 @@ ModePickerButton::ModePickerButton(ui_kit::UiEnvironment& env, ModePickerSpec sp
 }
 
 void ModePickerButton::restyle() {
-  const QColor fill = ui_kit::surfaceColorForLevel(env_.uiSettings(), env_.currentTheme(), 2);
-  setFont(env_.font(env_.currentTheme().text.body));
-  setMinimumHeight(static_cast<int>(env_.scaled(32)));
-  setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 2px 8px; border: none; "
-                               "border-radius: %1px; background: %2; color: %3; }")
-                    .arg(env_.cornerRadius())
-                    .arg(fill.name(QColor::HexArgb))
-                    .arg(env_.currentTheme().colors.onSurface.name()));
+  stylePickerButton(env_, *this);
+}
+
+void stylePickerButton(ui_kit::UiEnvironment& env, QPushButton& button) {
+  const QColor fill = ui_kit::surfaceColorForLevel(env.uiSettings(), env.currentTheme(), 2);
+  button.setFont(env.font(env.currentTheme().text.body));
+  button.setMinimumHeight(static_cast<int>(env.scaled(32)));
+  button.setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 2px 8px; border: none; "
+                                      "border-radius: %1px; background: %2; color: %3; }")
+                           .arg(env.cornerRadius())
+                           .arg(fill.name(QColor::HexArgb))
+                           .arg(env.currentTheme().colors.onSurface.name()));
 }
 
 void ModePickerButton::openDialog() {

@@ -58,6 +58,9 @@ ModePickerSpec timeStretchMainModePicker(const std::vector<ListedMode>& modes,
 ModePickerSpec timeStretchSubModePicker(const std::vector<ListedMode>& modes, std::int64_t mode,
                                         std::int64_t subMode, std::function<void(std::int64_t)> onChanged);
 
+// The look of a picker button: flat, left-aligned text on a level-2 surface (after every change of the look).
+void stylePickerButton(ui_kit::UiEnvironment& env, QPushButton& button);
+
 // The flat picker button; a click opens the dialog (500 wide) with the list. Choosing an entry calls the
 // spec's callback and closes the dialog.
 class ModePickerButton : public QPushButton {

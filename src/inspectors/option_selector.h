@@ -163,6 +163,16 @@ ui_kit::PropertyRow selectorRow(ui_kit::UiEnvironment& env, const OptionSelector
   return row;
 }
 
+// The selector as a row specification of a section, built when the section shows it.
+template <class T>
+ui_kit::PropertyRowSpec selectorSpec(ui_kit::UiEnvironment& env, OptionSelector<T> selector, QString label,
+                                     std::optional<ui_kit::HelpItem> helpItem) {
+  return ui_kit::BuiltRowSpec{[&env, selector = std::move(selector), label = std::move(label),
+                               helpItem = std::move(helpItem)](const ui_kit::UiSettings&) {
+    return selectorRow(env, selector, label, helpItem);
+  }};
+}
+
 // The "Inherit" option: the absent value.
 template <class U>
 SelectorOption<std::optional<U>> inheritOption() {

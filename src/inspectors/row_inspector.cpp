@@ -54,7 +54,7 @@ OptionSelector<std::optional<double>> tempoSelector(std::optional<double> tempo,
 
 RowInspector::RowInspector(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
                            std::int64_t rowIndex, QWidget* parent)
-    : InspectorPanel(env, QStringLiteral("Row %1 settings").arg(rowIndex + 1), std::nullopt, parent),
+    : InspectorPanel(env, QStringLiteral("Row %1 settings").arg(rowIndex + 1), InspectorPanelKind::none, parent),
       container_(container),
       rowIndex_(rowIndex),
       watcher_([this] { refresh(); }) {

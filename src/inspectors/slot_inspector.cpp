@@ -36,7 +36,7 @@ std::optional<std::int64_t> shownClipIndex(std::int64_t pickedIndex, std::size_t
 SlotInspector::SlotInspector(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
                              model::SlotAddress address, QWidget* parent)
     : InspectorPanel(env, QStringLiteral("Slot %1/%2").arg(address.columnIndex + 1).arg(address.rowIndex + 1),
-                     std::nullopt, parent),
+                     InspectorPanelKind::none, parent),
       container_(container),
       address_(address),
       watcher_([this] { refresh(); }) {

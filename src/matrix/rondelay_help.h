@@ -16,4 +16,10 @@ inline ui_kit::HelpItem rondelayHelp(const char* topic, const char* title, const
   return rondelayHelp(topic, title, QString::fromUtf8(description));
 }
 
+// Untitled: the control's label names it.
+inline ui_kit::HelpItem rondelayHelp(const char* topic, const char* description) {
+  return ui_kit::HelpItem::of(QStringLiteral("rondelay"), QString::fromUtf8(topic))
+      .described(QString::fromUtf8(description));
+}
+
 }  // namespace vornakit::matrix

@@ -5,15 +5,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/pages/unavailable_view.h"
 #include "host_api/global_state.h"
 #include "host_api/host_startup_gate.h"
 #include "host_api/matrix_grid.h"
 #include "host_api/matrix_state.h"
+#include "inspectors/column_inspector.h"
 #include "inspectors/matrix_inspector.h"
 #include "inspectors/matrix_recording_inspector.h"
 #include "inspectors/row_inspector.h"
 #include "inspectors/slot_inspector.h"
+#include "inspectors/track_settings_panel.h"
 #include "platform/error_sink.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/documentation_link.h"
@@ -44,6 +45,16 @@ std::vector<ui_kit::IssueWarning> issueWarnings(const host_api::ProtoList<genera
     out.push_back({static_cast<int>(warning.severity()), QString::fromStdString(warning.message())});
   }
   return out;
+}
+
+// One view of several panels, top to bottom.
+QWidget* stacked(std::initializer_list<QWidget*> panels) {
+  auto* view = new QWidget();
+  auto* column = new QVBoxLayout(view);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(kInspectorGap);
+  for (auto* panel : panels) column->addWidget(panel);
+  return view;
 }
 
 }  // namespace
@@ -104,9 +115,15 @@ SidePane::SidePane(ui_kit::UiEnvironment& env, platform::ProviderContainer& cont
           return inspectors::buildMatrixPlaybackPanel(env, container);
         case inspectors::InspectorViewKind::matrixSettings:
           return inspectors::buildMatrixRecordingPanel(env, container);
-        default:
-          return new UnavailableView(env, inspectorViewName(entry.kind));
+        case inspectors::InspectorViewKind::column:
+          return stacked({inspectors::buildColumnPlaybackPanel(env, container, entry.columnIndex),
+                          inspectors::buildColumnRecordingPanel(env, container, entry.columnIndex)});
+        case inspectors::InspectorViewKind::columnTrack:
+          return new inspectors::TrackSettingsPanel(env, container, {.columnIndex = entry.columnIndex});
+        case inspectors::InspectorViewKind::track:
+          return new inspectors::TrackSettingsPanel(env, container, {.trackId = entry.trackId});
       }
+      return nullptr;
     };
   }
   setFont(env.font(env.currentTheme().text.body));

@@ -11,12 +11,12 @@
 #include <QVBoxLayout>
 
 #include "app/pages/side_pane.h"
-#include "app/pages/unavailable_view.h"
 #include "host_api/global_state.h"
 #include "host_api/host_startup_gate.h"
 #include "host_api/matrix_grid.h"
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
+#include "host_api/track_state_registry.h"
 #include "inspectors/inspector_panel.h"
 #include "inspectors/matrix_inspector.h"
 #include "support/demo_host.h"
@@ -86,10 +86,12 @@ class SidePaneTest : public ::testing::Test {
     pumpFor(std::chrono::milliseconds(20));
     std::vector<QString> names;
     for (QWidget* view : pane->inspectorViews()) {
-      // A built panel by its title, a stand-in by the name of what it stands for.
-      if (auto* panel = dynamic_cast<inspectors::InspectorPanel*>(view)) names.push_back(panel->title());
+      // The built inspectors name themselves by their panels' titles.
       if (auto* panel = dynamic_cast<inspectors::MatrixSettingsPanel*>(view)) names.push_back(panel->title());
-      if (auto* named = dynamic_cast<UnavailableView*>(view)) names.push_back(named->name());
+      if (auto* panel = dynamic_cast<inspectors::InspectorPanel*>(view)) names.push_back(panel->title());
+      for (auto* panel : childrenOf<inspectors::InspectorPanel>(view)) {
+        if (panel->isVisibleTo(view)) names.push_back(panel->title());
+      }
     }
     return names;
   }
@@ -114,10 +116,13 @@ TEST_F(SidePaneTest, ShowsTheInspectorsOfTheSelection) {
   EXPECT_EQ(shownNames(), (std::vector<QString>{"Matrix playback settings", "Matrix recording settings"}));
   container.set(host_api::cellSelectionProvider,
                 host_api::MatrixSelection{host_api::CellSelection{0, std::nullopt}});
-  EXPECT_EQ(shownNames(), (std::vector<QString>{"Column inspector", "Column track inspector"}));
+  // The column's two panels; its track panel stays empty while the column has no track.
+  EXPECT_EQ(shownNames(), (std::vector<QString>{"Column 1 playback settings", "Column 1 recording settings"}));
   EXPECT_EQ(pane->inspectorViews().front()->parentWidget()->layout()->spacing(), 10);
   container.set(host_api::cellSelectionProvider, host_api::MatrixSelection{host_api::TrackSelection{"t1"}});
-  EXPECT_EQ(shownNames(), (std::vector<QString>{"Track inspector"}));
+  EXPECT_EQ(shownNames(), std::vector<QString>{});
+  container.read(host_api::trackStateRegistryProvider)->trackStateFor("t1").info.set(host_api::TrackInfo{6, "Keys", 0});
+  EXPECT_EQ(shownNames(), (std::vector<QString>{"Track 7 settings"}));
   container.set(host_api::cellSelectionProvider, host_api::MatrixSelection{host_api::CellSelection{1, 1}});
   EXPECT_EQ(shownNames(), (std::vector<QString>{"Slot 2/2"}));
   container.set(host_api::cellSelectionProvider,

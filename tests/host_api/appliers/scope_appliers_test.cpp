@@ -147,6 +147,13 @@ TEST_F(ScopeAppliersTest, ANameUpdateRenamesTheTrackListEntry) {
   matrix().occasionalMatrixUpdates(list);
   trackUpdate("ta", [](auto& u) { u.set_name("Kit"); });
   EXPECT_EQ(registry().tracks.value(), (std::vector<TrackEntry>{{"ta", {0, "Kit", 0}}}));
+  // A track that has left the list keeps its live state, and its info follows its name.
+  generated::GetOccasionalMatrixUpdatesReply empty;
+  empty.add_matrixupdates()->mutable_tracklist();
+  matrix().occasionalMatrixUpdates(empty);
+  trackUpdate("ta", [](auto& u) { u.set_name("Old kit"); });
+  EXPECT_TRUE(registry().tracks.value().empty());
+  EXPECT_EQ(registry().find("ta")->info.value(), (TrackInfo{0, "Old kit", 0}));
 }
 
 // ---- columns and rows ----

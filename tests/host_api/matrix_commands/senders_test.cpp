@@ -105,6 +105,17 @@ std::vector<SenderCase> senderCases() {
       // No input: the field stays unset (an empty input would be a choice of its own).
       {"setTrackInput none", [](auto& c) { setTrackInput(matrixCommandContext(c), "track-3", std::nullopt); },
        expect<generated::SetTrackInputRequest>(R"(trackAddress { matrixId: 9 trackId: "track-3" })")},
+      {"setTrackColor", [](auto& c) { setTrackColor(matrixCommandContext(c), "track-2", 0xFF8000u); },
+       expect<generated::SetTrackColorRequest>(
+           R"(trackAddress { matrixId: 9 trackId: "track-2" } color { color: 16744448 })")},
+      // No colour: the field stays unset (black would be a colour of its own).
+      {"setTrackColor none", [](auto& c) { setTrackColor(matrixCommandContext(c), "track-2", std::nullopt); },
+       expect<generated::SetTrackColorRequest>(R"(trackAddress { matrixId: 9 trackId: "track-2" })")},
+      {"setColumnTrack", [](auto& c) { setColumnTrack(matrixCommandContext(c), 3, std::string("track-2")); },
+       expect<generated::SetColumnTrackRequest>(R"(columnAddress { matrixId: 9 columnIndex: 3 } trackId: "track-2")")},
+      // No track: the field stays unset.
+      {"setColumnTrack none", [](auto& c) { setColumnTrack(matrixCommandContext(c), 3, std::nullopt); },
+       expect<generated::SetColumnTrackRequest>(R"(columnAddress { matrixId: 9 columnIndex: 3 })")},
       {"setTrackInputMonitoring",
        [](auto& c) {
          setTrackInputMonitoring(matrixCommandContext(c), "track-2", generated::TRACK_INPUT_MONITORING_AUTO);

@@ -128,10 +128,7 @@ QString sourceText(const ClipInspector& view) {
 }
 
 bool hasRow(const ClipInspector& view, const QString& label) {
-  for (auto* s : view.sections()) {
-    if (findRow(s->rows(), label)) return true;
-  }
-  return false;
+  return findRow(view.sections(), label) != nullptr;
 }
 
 TEST_P(ClipInspectorTest, SectionsFollowTheContentKindAndTheirSharedOpenState) {

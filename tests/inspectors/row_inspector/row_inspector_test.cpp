@@ -101,7 +101,7 @@ ui_kit::NumberField* tempoField(const RowInspector& view) {
 TEST_P(RowInspectorTest, TitleSectionAndRowsFollowTheRow) {
   const auto first = open(0);
   EXPECT_EQ(first->title(), "Row 1 settings");
-  EXPECT_EQ(first->kind(), std::nullopt);
+  EXPECT_EQ(first->kind(), InspectorPanelKind::none);
   ASSERT_NE(first->section(), nullptr);
   EXPECT_EQ(first->section()->headingText(), "Basics");
   EXPECT_FALSE(first->section()->isCollapsible());

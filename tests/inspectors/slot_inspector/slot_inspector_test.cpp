@@ -126,7 +126,7 @@ TEST_P(SlotInspectorTest, SectionsFollowTheNumberOfClips) {
     setClips(clips(c.clipCount));
     const auto view = open();
     EXPECT_EQ(view->title(), "Slot 1/1");
-    EXPECT_EQ(view->kind(), std::nullopt);
+    EXPECT_EQ(view->kind(), InspectorPanelKind::none);
     EXPECT_EQ(shownClipId(*view), c.shown);
     EXPECT_EQ(view->pickerSection() != nullptr, c.picker);
     // Title only for an empty slot: nothing below it.

@@ -37,6 +37,14 @@ inline ui_kit::PropertyRowView* findRow(const std::vector<ui_kit::PropertyRowVie
   return nullptr;
 }
 
+inline ui_kit::PropertyRowView* findRow(const std::vector<ui_kit::PropertySectionView*>& sections,
+                                        const QString& label) {
+  for (auto* s : sections) {
+    if (auto* r = findRow(s->rows(), label)) return r;
+  }
+  return nullptr;
+}
+
 // The row in any of the panel's sections.
 template <class Panel>
 ui_kit::PropertyRowView* rowOf(const Panel& panel, const QString& label) {
