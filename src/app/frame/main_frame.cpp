@@ -22,6 +22,7 @@
 #include "app/startup/startup_gate_view.h"
 #include "app/theme/app_theme.h"
 #include "app/window/window_state.h"
+#include "controllers/projection/projection_page.h"
 #include "host_api/connection_providers.h"
 #include "host_api/matrix_commands.h"
 #include "host_api/matrix_state.h"
@@ -53,6 +54,9 @@ QWidget* settingsPlaceholder() {
 PageViews shellPageViews(ui_kit::UiEnvironment& env, platform::ProviderContainer& container) {
   PageViews views = *container.read(pageViewsProvider);
   views.home = [env = &env, container = &container] { return buildHomePage(*env, *container); };
+  views.projection = [env = &env, container = &container](const ProjectionLocation&) -> QWidget* {
+    return new controllers::projection::ProjectionPage(*env, *container);
+  };
   views.rondelay = [env = &env, container = &container](const RondelayLocation& location) -> QWidget* {
     return new ClipLauncherGateView(*env, *container, location.instanceKeyOrId, [env, container]() -> QWidget* {
       matrix::MatrixPagePlaces places;

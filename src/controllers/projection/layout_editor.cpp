@@ -99,12 +99,12 @@ void enterEditMode(LayoutEditorState& state, ControllerLayoutHolder& holder,
   state.notify();
 }
 
-std::optional<ProjectionUnitData> leaveEditMode(LayoutEditorState& state,
-                                                const ControllerLayoutHolder& holder) {
+void leaveEditMode(LayoutEditorState& state, const ControllerLayoutHolder& holder,
+                   const std::function<void(const ProjectionUnitData&)>& save) {
   state.setMode(PageMode::view);
   state.clearSelection();
+  if (holder.content() && save) save(*holder.content());
   state.notify();
-  return holder.content();
 }
 
 std::optional<ControlEditorRequest> tapControl(LayoutEditorState& state, const LayoutControl& control,

@@ -111,10 +111,10 @@ std::vector<const ProjectionMapping*> paletteMappings(const ProjectionUnitData& 
 // Enter edit mode: the holder takes a copy of the current data (none while loading or failed).
 void enterEditMode(LayoutEditorState& state, ControllerLayoutHolder& holder,
                    const std::optional<ProjectionUnitData>& current);
-// Leave edit mode: view mode, no selection, notified. Returns what is to be saved (none when the holder
-// is empty).
-std::optional<ProjectionUnitData> leaveEditMode(LayoutEditorState& state,
-                                                const ControllerLayoutHolder& holder);
+// Leave edit mode: view mode, no selection; `save` gets the holder's content (not called when it is
+// empty) before the listeners are notified, so the save leaves before anything asks the host again.
+void leaveEditMode(LayoutEditorState& state, const ControllerLayoutHolder& holder,
+                   const std::function<void(const ProjectionUnitData&)>& save);
 
 // Tap on a control: in editMulti toggles its selection (deselecting the last returns to edit); else
 // returns the request to edit this control alone, titled with its first label text.

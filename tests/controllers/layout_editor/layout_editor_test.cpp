@@ -53,13 +53,21 @@ TEST_F(Editor, EnterAndLeaveEditMode) {
   EXPECT_EQ(std::pair(stateNotes, holderNotes), std::pair(1, 1));
   longPressControl(state, holder.layout()->controls[0]);
   ASSERT_EQ(state.mode(), PageMode::editMulti);
-  const auto saved = leaveEditMode(state, holder);
+  std::vector<ProjectionUnitData> saved;
+  const int notesBefore = stateNotes;
+  leaveEditMode(state, holder, [&](const ProjectionUnitData& d) {
+    EXPECT_EQ(stateNotes, notesBefore);  // saved before anyone hears of view mode
+    saved.push_back(d);
+  });
   EXPECT_EQ(state.mode(), PageMode::view);
   EXPECT_TRUE(state.selectedControlIds().empty());
-  EXPECT_EQ(saved, data);
+  EXPECT_EQ(saved, std::vector{data});
+  EXPECT_EQ(stateNotes, notesBefore + 1);
   // Entering while the data is loading or failed leaves nothing to save.
   enterEditMode(state, holder, std::nullopt);
-  EXPECT_EQ(leaveEditMode(state, holder), std::nullopt);
+  leaveEditMode(state, holder, [&](const ProjectionUnitData& d) { saved.push_back(d); });
+  EXPECT_EQ(saved.size(), 1u);
+  EXPECT_EQ(state.mode(), PageMode::view);
 }
 
 TEST_F(Editor, TapAndLongPressRules) {

@@ -138,6 +138,27 @@ void CommandHostRig::answerArrangementInfo(std::optional<bool> clean) {
   });
 }
 
+void CommandHostRig::answerCompartmentData(std::optional<std::string> data) {
+  generated::GetCompartmentDataReply reply;
+  if (data) reply.set_data(*data);
+  if (transport_ == Transport::grpc) {
+    hosts_->grpc->setAnswer("GetCompartmentData", data ? vornakit::test::Answer::of(reply)
+                                                       : vornakit::test::Answer::status(5, "No such unit"));
+    return;
+  }
+  auto* host = hosts_->embedded.get();
+  host->setRequestHandler([host, data, reply](const generated::Request& request) {
+    if (!request.has_queryrequest() || !request.queryrequest().query().has_getcompartmentdata()) return;
+    generated::Reply answer;
+    answer.mutable_queryreply()->set_id(request.queryrequest().id());
+    if (data)
+      *answer.mutable_queryreply()->mutable_result()->mutable_getcompartmentdatareply() = reply;
+    else
+      answer.mutable_queryreply()->mutable_result()->set_error("No such unit");
+    host->deliver(answer);
+  });
+}
+
 std::string commandText(const pb::Message& request) {
   std::string name = request.GetDescriptor()->name();
   name = name.substr(0, name.size() - std::string("Request").size());

@@ -34,6 +34,8 @@ class CommandHostRig {
   // How the host answers GetArrangementInfo from now on: whether the arrangement is clean, or never
   // (none). Queries are read back like commands, as "GetArrangementInfo: matrixId: 9".
   void answerArrangementInfo(std::optional<bool> clean);
+  // How the host answers GetCompartmentData from now on: this `data` text, or (none) an error.
+  void answerCompartmentData(std::optional<std::string> data);
 
  private:
   struct Hosts;
