@@ -236,6 +236,18 @@ QPen dottedBorderPen(const QColor& color) {
   return pen;
 }
 
+QPainterPath controlShapePath(const ControlViewLayout& layout, double inset) {
+  QPainterPath path;
+  const QRectF r = QRectF(QPointF(0, 0), layout.size).adjusted(inset, inset, -inset, -inset);
+  if (layout.spec.shape == ControlShape::circle) {
+    path.addEllipse(r);
+  } else {
+    const double radius = std::max(0.0, kCornerRadius - inset);
+    path.addRoundedRect(r, radius, radius);
+  }
+  return path;
+}
+
 ControlViewLayout layoutControlView(const ControlViewSpec& spec, const ui_kit::Theme& theme) {
   ControlViewLayout layout;
   layout.spec = spec;
@@ -286,6 +298,11 @@ ControlViewLayout layoutControlView(const ControlViewSpec& spec, const ui_kit::T
     layout.straight.push_back({*text, rect, textSize, turns, color, shadow});
     layout.bounds |= rect;
   }
+  if (layout.colors.dottedBorder) {
+    const QPen pen = dottedBorderPen(layout.colors.border);
+    QPainterPathStroker stroker(pen);
+    layout.dottedOutline = stroker.createStroke(controlShapePath(layout, kBorderWidth / 2));
+  }
   const double margin = 1 + (layout.colors.labelTwoShadow ? kShadowBlur + 1 : 0);
   layout.bounds.adjust(-margin, -margin, margin, margin);
   return layout;
@@ -294,23 +311,12 @@ ControlViewLayout layoutControlView(const ControlViewSpec& spec, const ui_kit::T
 void paintControlView(QPainter& painter, const ControlViewLayout& layout) {
   const auto& colors = layout.colors;
   const QRectF box(QPointF(0, 0), layout.size);
-  const bool circle = layout.spec.shape == ControlShape::circle;
-  auto shapePath = [&](double inset) {
-    QPainterPath path;
-    const QRectF r = box.adjusted(inset, inset, -inset, -inset);
-    if (circle) {
-      path.addEllipse(r);
-    } else {
-      const double radius = std::max(0.0, kCornerRadius - inset);
-      path.addRoundedRect(r, radius, radius);
-    }
-    return path;
-  };
+  auto shapePath = [&](double inset) { return controlShapePath(layout, inset); };
   // Strokes lie inside the shape, as a box's border does. A dotted outline keeps its ring free of the
   // fill, so that its gaps show also around a filled control.
   if (colors.fill) painter.fillPath(shapePath(colors.dottedBorder ? kBorderWidth : 0), *colors.fill);
   if (colors.dottedBorder) {
-    painter.strokePath(shapePath(kBorderWidth / 2), dottedBorderPen(colors.border));
+    painter.fillPath(layout.dottedOutline, colors.border);
   } else if (colors.solidBorderWidth) {
     painter.strokePath(shapePath(*colors.solidBorderWidth / 2),
                        QPen(colors.border, *colors.solidBorderWidth, Qt::SolidLine, Qt::FlatCap));

@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPainterPath>
 #include <QPen>
 #include <QRectF>
 #include <QString>
@@ -131,9 +132,13 @@ struct ControlViewLayout {
   QFont labelFont;
   std::vector<StraightLabel> straight;
   std::vector<ArcLabel> arcs;
-  QRectF bounds;  // everything the view may ink, relative to the control's top-left corner
+  QRectF bounds;               // everything the view may ink, relative to the control's top-left corner
+  QPainterPath dottedOutline;  // the dashes as an area, stroked once here rather than in every frame
 };
 ControlViewLayout layoutControlView(const ControlViewSpec& spec, const ui_kit::Theme& theme);
+
+// The circle or rounded rectangle of the shape, inset by `inset` pixels.
+QPainterPath controlShapePath(const ControlViewLayout& layout, double inset);
 
 // Paints with the control's top-left corner at the painter's origin.
 void paintControlView(QPainter& painter, const ControlViewLayout& layout);

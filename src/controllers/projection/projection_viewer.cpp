@@ -46,6 +46,8 @@ constexpr double kCombineHoverScale = 2.0;
 constexpr double kSelectionTintOpacity = 0.4;
 // Fewer grid lines than this pitch in pixels would only grey the canvas.
 constexpr double kMinGridPitch = 4;
+// Controls larger than this (device pixels, at a high zoom) are drawn directly instead of cached.
+constexpr double kMaxCachedPixels = 1024.0 * 1024.0;
 
 std::optional<QString> summaryOf(const std::vector<model::ControllerRoute>& routes) {
   if (routes.empty()) return std::nullopt;
@@ -125,13 +127,15 @@ ControlLabels editControlLabels(const LayoutControl& control, const ProjectionCo
 struct ProjectionCanvas::Item {
   LayoutControl control;
   ControlLabels labels;
+  bool selected = false;
   ControlViewLayout view;
   QRectF shape;   // canvas coordinates
   QRectF bounds;  // canvas coordinates, labels included
-  bool selected = false;
-  bool sameLook(const Item& other) const {
-    return control == other.control && labels == other.labels && view.spec == other.view.spec &&
-           selected == other.selected;
+  // The view as drawn at the zoom and pixel ratio it was drawn for; drawn again when they change.
+  mutable QPixmap cache;
+  mutable double cacheZoom = 0;
+  bool sameInputs(const Item& other) const {
+    return control == other.control && labels == other.labels && selected == other.selected;
   }
 };
 
@@ -179,7 +183,7 @@ QRectF ProjectionCanvas::controlRect(const std::string& id) const {
   return {};
 }
 
-ProjectionCanvas::Item ProjectionCanvas::makeItem(const LayoutControl& control) const {
+ProjectionCanvas::Item ProjectionCanvas::itemInputs(const LayoutControl& control) const {
   Item item;
   item.control = control;
   item.labels = editing() ? editControlLabels(control, content_.data.compartmentData)
@@ -187,6 +191,11 @@ ProjectionCanvas::Item ProjectionCanvas::makeItem(const LayoutControl& control) 
   item.selected =
       content_.mode == PageMode::editMulti &&
       std::find(content_.selection.begin(), content_.selection.end(), control.id) != content_.selection.end();
+  return item;
+}
+
+void ProjectionCanvas::layOut(Item& item) const {
+  const auto& control = item.control;
   ControlViewSpec spec;
   spec.width = control.width;
   spec.height = control.height;
@@ -207,7 +216,23 @@ ProjectionCanvas::Item ProjectionCanvas::makeItem(const LayoutControl& control) 
   } else {
     item.bounds = item.view.bounds.translated(item.shape.topLeft());
   }
-  return item;
+  item.cache = QPixmap();
+}
+
+void ProjectionCanvas::paintItem(QPainter& painter, const Item& item) const {
+  const auto& theme = env_.currentTheme();
+  if (item.labels.error) {
+    const QRectF room = item.bounds.translated(-item.shape.topLeft());
+    painter.setPen(theme.colors.error);
+    painter.setFont(env_.font(theme.text.bodySmall));
+    painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, *item.labels.error);
+  } else {
+    paintControlView(painter, item.view);
+  }
+  if (item.selected) {
+    painter.fillPath(shapePath(QRectF(QPointF(0, 0), item.shape.size()), item.control.shape),
+                     ui_kit::withOpacity(theme.selection, kSelectionTintOpacity));
+  }
 }
 
 QRectF ProjectionCanvas::itemBounds(const Item& item) const {
@@ -232,23 +257,25 @@ void ProjectionCanvas::rebuildItems(bool forceFull) {
   std::vector<Item> items;
   if (usable(scale_)) {
     items.reserve(layout.controls.size());
-    for (const auto& control : layout.controls) items.push_back(makeItem(control));
+    for (const auto& control : layout.controls) items.push_back(itemInputs(control));
   }
   bool sameShape = !forceFull && !scaleChanged && items.size() == items_.size();
   for (std::size_t i = 0; sameShape && i < items.size(); ++i)
     sameShape = items[i].control.id == items_[i].control.id;
   if (!sameShape) {
+    for (auto& item : items) layOut(item);
     items_ = std::move(items);
     update();
     return;
   }
-  // Only the controls whose look changed are painted again.
+  // Only the controls whose look changed are laid out and painted again.
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].sameLook(items_[i])) continue;
+    if (items[i].sameInputs(items_[i])) continue;
+    layOut(items[i]);
     updateCanvasRect(itemBounds(items_[i]));
     updateCanvasRect(itemBounds(items[i]));
+    items_[i] = std::move(items[i]);
   }
-  items_ = std::move(items);
 }
 
 void ProjectionCanvas::resizeEvent(QResizeEvent*) {
@@ -263,7 +290,6 @@ void ProjectionCanvas::paintEvent(QPaintEvent* event) {
   const QTransform transform = contentTransform();
   painter.setTransform(transform);
   const QRectF dirty = transform.inverted().mapRect(QRectF(event->rect()));
-  const auto& theme = env_.currentTheme();
 
   const auto& layout = content_.data.compartmentData.customData;
   const double pitch = layout.gridSize * scale_;
@@ -283,29 +309,50 @@ void ProjectionCanvas::paintEvent(QPaintEvent* event) {
     }
   }
 
+  const double pixelRatio = devicePixelRatioF();
   for (const auto& item : items_) {
     if (dragged_ && *dragged_ == item.control.id) continue;  // its place stays empty while dragged
     if (!itemBounds(item).intersects(dirty)) continue;
-    painter.save();
-    painter.translate(item.shape.topLeft());
     if (combineTarget_ && *combineTarget_ == item.control.id) {
+      painter.save();
+      painter.translate(item.shape.topLeft());
       const QPointF half(item.shape.width() / 2, item.shape.height() / 2);
       painter.translate(half);
       painter.scale(kCombineHoverScale, kCombineHoverScale);
       painter.translate(-half);
+      paintItem(painter, item);
+      painter.restore();
+      continue;
     }
-    if (item.labels.error) {
-      const QRectF room = item.bounds.translated(-item.shape.topLeft());
-      painter.setPen(theme.colors.error);
-      painter.setFont(env_.font(theme.text.bodySmall));
-      painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, *item.labels.error);
-    } else {
-      paintControlView(painter, item.view);
+    // A frame blits each control as last drawn; only changed controls are drawn again.
+    const QSizeF device = item.bounds.size() * transform_.zoom * pixelRatio;
+    if (device.width() * device.height() > kMaxCachedPixels) {
+      painter.save();
+      painter.translate(item.shape.topLeft());
+      paintItem(painter, item);
+      painter.restore();
+      continue;
     }
-    if (item.selected) {
-      painter.fillPath(shapePath(QRectF(QPointF(0, 0), item.shape.size()), item.control.shape),
-                       ui_kit::withOpacity(theme.selection, kSelectionTintOpacity));
+    if (item.cache.isNull() || item.cacheZoom != transform_.zoom ||
+        item.cache.devicePixelRatio() != pixelRatio) {
+      item.cache = QPixmap(device.toSize().expandedTo(QSize(1, 1)) + QSize(1, 1));
+      item.cache.setDevicePixelRatio(pixelRatio);
+      item.cache.fill(Qt::transparent);
+      item.cacheZoom = transform_.zoom;
+      QPainter cachePainter(&item.cache);
+      cachePainter.setRenderHint(QPainter::Antialiasing);
+      cachePainter.setRenderHint(QPainter::TextAntialiasing);
+      cachePainter.scale(transform_.zoom, transform_.zoom);
+      cachePainter.translate(item.shape.topLeft() - item.bounds.topLeft());
+      paintItem(cachePainter, item);
     }
+    const QPointF at = transform.map(item.bounds.topLeft());
+    painter.save();
+    painter.resetTransform();
+    // Whole pixels keep the blit unscaled and sharp.
+    painter.drawPixmap(
+        QPointF(std::round(at.x() * pixelRatio) / pixelRatio, std::round(at.y() * pixelRatio) / pixelRatio),
+        item.cache);
     painter.restore();
   }
 }

@@ -29,6 +29,7 @@
 #include "ui_kit/state_watcher.h"
 
 class QDrag;
+class QPainter;
 class QStackedLayout;
 
 namespace vornakit::ui_kit {
@@ -137,7 +138,9 @@ class ProjectionCanvas : public QWidget {
   // Canvas (layout pixels, the layout's origin at 0) to widget: the label room, then pan and zoom.
   QTransform contentTransform() const;
   void rebuildItems(bool forceFull);
-  Item makeItem(const LayoutControl& control) const;
+  Item itemInputs(const LayoutControl& control) const;
+  void layOut(Item& item) const;
+  void paintItem(QPainter& painter, const Item& item) const;
   QRectF itemBounds(const Item& item) const;  // canvas coordinates, labels included
   void updateCanvasRect(const QRectF& canvasRect);
   const Item* itemAt(QPointF canvasPoint, const std::string* except = nullptr) const;
