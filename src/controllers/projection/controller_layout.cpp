@@ -324,11 +324,17 @@ void removeControlFromLayout(ControllerLayout& layout, std::string_view id) {
   std::erase_if(layout.controls, [&](const LayoutControl& c) { return c.id == id; });
 }
 
+generated::SaveCustomCompartmentDataRequest saveControllerLayoutRequest(std::uint32_t instanceId,
+                                                                        std::uint32_t unitId,
+                                                                        const ControllerLayout& layout) {
+  return host_api::saveCustomCompartmentDataRequest(
+      host_api::fullCompartmentId(instanceId, unitId, generated::COMPARTMENT_CONTROLLER),
+      std::string(kCompanionKey), controllerLayoutJsonText(layout));
+}
+
 void saveControllerLayout(const host_api::InstanceCommandContext& context, std::uint32_t unitId,
                           const ControllerLayout& layout) {
-  context.send(host_api::saveCustomCompartmentDataRequest(
-      host_api::fullCompartmentId(context.instanceId, unitId, generated::COMPARTMENT_CONTROLLER),
-      std::string(kCompanionKey), controllerLayoutJsonText(layout)));
+  context.send(saveControllerLayoutRequest(context.instanceId, unitId, layout));
 }
 
 platform::Future<ProjectionCompartmentData> fetchProjectionCompartmentData(

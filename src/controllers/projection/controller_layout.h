@@ -17,6 +17,10 @@
 #include "model/value_core.h"
 #include "platform/future.h"
 
+namespace generated {
+class SaveCustomCompartmentDataRequest;
+}
+
 namespace vornakit::host_api {
 struct InstanceCommandContext;
 class QueryTransport;
@@ -124,7 +128,11 @@ std::vector<LayoutControl*> controlsByIds(ControllerLayout& layout, const std::v
 // Removes every control with this id.
 void removeControlFromLayout(ControllerLayout& layout, std::string_view id);
 
-// Stores the layout as the unit's "companion" custom data (SaveCustomCompartmentData), not waited for.
+// The unit's "companion" custom data (SaveCustomCompartmentData) holding the layout.
+generated::SaveCustomCompartmentDataRequest saveControllerLayoutRequest(std::uint32_t instanceId,
+                                                                        std::uint32_t unitId,
+                                                                        const ControllerLayout& layout);
+// Stores the layout, not waited for.
 void saveControllerLayout(const host_api::InstanceCommandContext& context, std::uint32_t unitId,
                           const ControllerLayout& layout);
 // Asks the host for the unit's controller compartment (GetCompartmentData) and reads it. A failed

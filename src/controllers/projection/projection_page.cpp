@@ -18,6 +18,7 @@
 #include "controllers/projection/layout_editor.h"
 #include "controllers/projection/palette_view.h"
 #include "controllers/projection/projection_state.h"
+#include "host_api/service_providers.h"
 #include "host_api/unit_state.h"
 #include "platform/error_sink.h"
 #include "platform/path_navigator.h"
@@ -369,7 +370,7 @@ ProjectionPage::ProjectionPage(ui_kit::UiEnvironment& env, platform::ProviderCon
 
   watcher_
       .watch(container, projectionDataProvider, layoutEditorModeProvider, host_api::unitsProvider,
-             projectedUnitIdProvider)
+             projectedUnitIdProvider, host_api::instanceServiceProvider)
       .watchLook(env);
   refresh();
 }

@@ -1,12 +1,19 @@
 #include "controllers/projection/projection_state.h"
 
+#include <QTimer>
+#include <chrono>
 #include <sstream>
+#include <utility>
 
+#include "generated/commands.pb.h"
 #include "host_api/connection_providers.h"
 #include "host_api/global_state.h"
 #include "host_api/instance_commands.h"
 #include "host_api/service_providers.h"
+#include "host_api/services.h"
 #include "host_api/unit_state.h"
+#include "host_api/vornakit_service_client.h"
+#include "platform/error_sink.h"
 #include "platform/logger.h"
 
 namespace vornakit::controllers::projection {
@@ -20,6 +27,9 @@ std::string unitText(const host_api::KnownUnit& unit) {
 }
 
 }  // namespace
+
+const platform::StateProvider<std::uint32_t> layoutSavesInFlightProvider{"layoutSavesInFlightProvider",
+                                                                         [] { return std::uint32_t{0}; }};
 
 const platform::Provider<std::optional<std::uint32_t>> projectedUnitIdProvider{
     "projectedUnitIdProvider", [](platform::Ref& ref) -> std::optional<std::uint32_t> {
@@ -59,7 +69,8 @@ const platform::Provider<std::uint64_t> layoutHolderRevisionProvider{
 const platform::AsyncProvider<std::optional<ProjectionUnitData>> projectionDataProvider{
     "projectionDataProvider", [](platform::Ref& ref) -> platform::Future<std::optional<ProjectionUnitData>> {
       using Result = std::optional<ProjectionUnitData>;
-      if (ref.watch(layoutEditorModeProvider) != PageMode::view) {
+      const bool saving = ref.watch(layoutSavesInFlightProvider) > 0;
+      if (ref.watch(layoutEditorModeProvider) != PageMode::view || saving) {
         ref.watch(layoutHolderRevisionProvider);
         return platform::Future<Result>::ready(ref.read(controllerLayoutHolderProvider)->content());
       }
@@ -73,10 +84,10 @@ const platform::AsyncProvider<std::optional<ProjectionUnitData>> projectionDataP
         if (unitId && u.id == *unitId) unit = &u;
       log.fine("Project unit: " + (unit ? unitText(*unit) : std::string("null")));
       if (!unit) return platform::Future<Result>::ready(std::nullopt);
-      const auto queries = ref.watch(host_api::instanceQueryTransportProvider);
-      const auto instanceId = ref.watch(host_api::instanceIdProvider);
+      // The instance's service keeps its update subscriptions (units, routing) open meanwhile.
+      const auto service = ref.watch(host_api::instanceServiceProvider);
       const std::uint32_t id = unit->id;
-      return fetchProjectionCompartmentData(*queries, instanceId, id)
+      return fetchProjectionCompartmentData(*service->queryTransport(), service->instanceId(), id)
           .then([id](const ProjectionCompartmentData& data) -> Result {
             platform::Logger::root().fine("Acquired projection unit data");
             return ProjectionUnitData{id, data};
@@ -91,12 +102,51 @@ void startProjectionEditing(platform::ProviderContainer& container) {
                 current);
 }
 
+namespace {
+
+// How long a save may go unanswered before the page asks the host again all the same (a failed save
+// reaches the error reporter and is never answered here).
+constexpr auto kSaveAnswerWait = std::chrono::seconds(3);
+
+// Sends the save; `onSettled` runs once, when the host has answered it over gRPC (or after the wait),
+// at once embedded, where sending is synchronous.
+void sendLayoutSave(platform::ProviderContainer& container, const ProjectionUnitData& edited,
+                    std::function<void()> onSettled) {
+  const auto context = host_api::instanceCommandContext(container);
+  if (!context.transport->isGrpc()) {
+    saveControllerLayout(context, edited.unitId, edited.compartmentData.customData);
+    onSettled();
+    return;
+  }
+  auto once = std::make_shared<std::function<void()>>(std::move(onSettled));
+  const auto settle = [once] {
+    if (auto fn = std::exchange(*once, nullptr)) fn();
+  };
+  platform::runGuarded([&] {
+    const auto request =
+        saveControllerLayoutRequest(context.instanceId, edited.unitId, edited.compartmentData.customData);
+    container.read(host_api::grpcClientProvider)->sendCommand("SaveCustomCompartmentData", request, settle);
+  });
+  QTimer::singleShot(kSaveAnswerWait, container.context(), settle);
+}
+
+}  // namespace
+
 void saveProjectionEdits(platform::ProviderContainer& container) {
-  leaveEditMode(*container.read(layoutEditorStateProvider), *container.read(controllerLayoutHolderProvider),
-                [&container](const ProjectionUnitData& edited) {
-                  saveControllerLayout(host_api::instanceCommandContext(container), edited.unitId,
-                                       edited.compartmentData.customData);
-                });
+  leaveEditMode(
+      *container.read(layoutEditorStateProvider), *container.read(controllerLayoutHolderProvider),
+      [&container](const ProjectionUnitData& edited) {
+        const auto count = [&container](int delta) {
+          container.update(layoutSavesInFlightProvider,
+                           [delta](std::uint32_t n) { return static_cast<std::uint32_t>(n + delta); });
+        };
+        count(1);
+        // The holder lives as long as the container: while it does, the answer may count down.
+        std::weak_ptr<ControllerLayoutHolder> alive = container.read(controllerLayoutHolderProvider);
+        sendLayoutSave(container, edited, [alive, count] {
+          if (alive.lock()) count(-1);
+        });
+      });
 }
 
 }  // namespace vornakit::controllers::projection

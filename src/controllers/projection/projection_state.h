@@ -19,9 +19,13 @@ extern const platform::Provider<PageMode> layoutEditorModeProvider;
 // Moves on every notification of the layout holder.
 extern const platform::Provider<std::uint64_t> layoutHolderRevisionProvider;
 
+// The layout saves sent and not yet answered by the host.
+extern const platform::StateProvider<std::uint32_t> layoutSavesInFlightProvider;
+
 // In view mode the projected unit's compartment data, asked from the host (again after a save and
 // after the host reported that everything changed for the unit); none without a unit. In the edit
-// modes the layout holder's content, so that each edit is drawn at once.
+// modes, and while a save is on its way, the layout holder's content, so that each edit is drawn at
+// once and the host is asked again only once it has the saved layout.
 extern const platform::AsyncProvider<std::optional<ProjectionUnitData>> projectionDataProvider;
 
 // Saves the edits: view mode, no selection, then the holder's layout is sent once (nothing when the

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -19,6 +21,7 @@
 #include "generated/queries.pb.h"
 #include "host_api/global_state.h"
 #include "host_api/requests.h"
+#include "host_api/service_providers.h"
 #include "host_api/unit_state.h"
 #include "matrix/support/command_host_rig.h"
 #include "platform/path_navigator.h"
@@ -34,7 +37,6 @@ using matrix::test::CommandHostRig;
 using matrix::test::commandText;
 using matrix::test::Transport;
 using ::testing::ElementsAre;
-using ::testing::UnorderedElementsAre;
 
 constexpr const char* kLayout =
     R"({"gridSize":32,"gridDivisionCount":2,"controls":[{"id":"c1","mappings":["m1"],"shape":"rectangle",)"
@@ -74,6 +76,9 @@ class ProjectionPageTest : public ::testing::TestWithParam<Transport> {
           std::vector<host_api::KnownUnit>{{4, "pads", "Drum pads"}, {6, "keys", ""}});
     c.set(host_api::currentUnitIdProvider, std::optional<std::int64_t>(6));
     rig.answerCompartmentData(compartment(kLayout));
+    // The instance's update subscriptions open first, so that what follows is the page's alone.
+    service = c.listen(host_api::instanceServiceProvider, [](const auto&) {});
+    rig.takeCommands(2);
   }
   void build() {
     page = std::make_unique<ProjectionPage>(*env, rig.container());
@@ -93,6 +98,7 @@ class ProjectionPageTest : public ::testing::TestWithParam<Transport> {
   ControllerLayoutHolder& holder() { return *rig.container().read(controllerLayoutHolderProvider); }
 
   CommandHostRig rig{GetParam()};
+  platform::Subscription service;
   std::shared_ptr<RecordingTarget> target = std::make_shared<RecordingTarget>();
   std::unique_ptr<ui_kit::UiEnvironment> env = ui_kit::UiEnvironment::forTests();
   std::unique_ptr<ProjectionPage> page;
@@ -128,16 +134,21 @@ TEST_P(ProjectionPageTest, FetchesSavesOnceWhenTheEditModeIsLeftThenFetchesAgain
       R"(,{"id":"new","mappings":["m2"],"shape":"circle","x":64,"y":32,"width":32,)"
       R"("height":32,"labelOne":{"position":"aboveTop","sizeConstrained":true,"angle":0},)"
       R"("labelTwo":{"position":"belowBottom","sizeConstrained":true,"angle":0}}]})";
-  EXPECT_THAT(rig.takeCommands(2), UnorderedElementsAre(saveOf(6, edited), fetchOf(6)));
+  // The page asks again only once the host has answered the save.
+  EXPECT_THAT(rig.takeCommands(2), ElementsAre(saveOf(6, edited), fetchOf(6)));
   EXPECT_FALSE(page->palette()->isVisible());
 }
 
 TEST_P(ProjectionPageTest, UnchangedLayoutIsSavedOnceAsItCame) {
   build();
   rig.takeCommands(1);
+  // The host reports that everything changed for the unit: in view mode the page asks again.
+  rig.container().update(host_api::projectionDataRevisionProvider, [](std::uint64_t r) { return r + 1; });
+  settle();
+  EXPECT_THAT(rig.takeCommands(1), ElementsAre(fetchOf(6)));
   pressEditToggle();
   pressEditToggle();
-  EXPECT_THAT(rig.takeCommands(2), UnorderedElementsAre(saveOf(6, kLayout), fetchOf(6)));
+  EXPECT_THAT(rig.takeCommands(2), ElementsAre(saveOf(6, kLayout), fetchOf(6)));
 }
 
 TEST_P(ProjectionPageTest, AFailedFetchOrUnreadableLayoutCannotBeEdited) {
@@ -201,6 +212,67 @@ TEST_P(ProjectionPageTest, ATapOnTheViewerFlipsTheIntroInViewModeOnly) {
   EXPECT_TRUE(page->header()->isVisible());
 }
 
+// A drag of `format` with `payload` over the palette, then dropped: whether the drop was taken.
+bool dropOnPalette(PaletteView* palette, const char* format, const std::string& payload, bool* hovered) {
+  QMimeData mime;
+  mime.setData(format, QByteArray::fromStdString(payload));
+  const QPoint at(palette->width() / 2, palette->height() / 2);
+  QDragEnterEvent enter(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(palette, &enter);
+  *hovered = palette->isDropHovered();
+  QDropEvent drop(QPointF(at), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(palette, &drop);
+  return drop.isAccepted() && enter.isAccepted();
+}
+
+TEST_P(ProjectionPageTest, ThePaletteTakesControlsBackExceptInMultiEdit) {
+  build();
+  const QColor idle = page->palette()->backgroundColor();
+  pressEditToggle();
+  auto* palette = page->palette();
+  bool hovered = false;
+  EXPECT_FALSE(dropOnPalette(palette, kMappingIdMimeType, "m2", &hovered));
+  EXPECT_FALSE(hovered);
+  longPressControl(*rig.container().read(layoutEditorStateProvider), holder().layout()->controls[0]);
+  EXPECT_FALSE(dropOnPalette(palette, kLayoutControlMimeType, "c1", &hovered));
+  EXPECT_EQ(holder().layout()->controls.size(), 1u);
+  tapControl(*rig.container().read(layoutEditorStateProvider), holder().layout()->controls[0], "");
+  QMimeData mime;
+  mime.setData(kLayoutControlMimeType, "c1");
+  QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(palette, &enter);
+  EXPECT_NE(palette->backgroundColor(), idle);
+  EXPECT_TRUE(dropOnPalette(palette, kLayoutControlMimeType, "c1", &hovered));
+  EXPECT_TRUE(hovered);
+  EXPECT_FALSE(palette->isDropHovered());
+  EXPECT_TRUE(holder().layout()->controls.empty());
+  settle();
+  // Its mapping is offered again, in compartment order.
+  EXPECT_EQ(palette->shownMappingIds(), (std::vector<std::string>{"m1", "m2"}));
+}
+
+TEST(ChoiceChips, SelectionAndCallback) {
+  auto env = ui_kit::UiEnvironment::forTests();
+  std::vector<int> chosen;
+  const std::vector<Choice<int>> choices{
+      {"One", 1, std::nullopt}, {"Two", 2, std::nullopt}, {"Three", 3, std::nullopt}};
+  ChoiceChipRow<int> row(*env, choices, 2, [&](const int& v) { chosen.push_back(v); });
+  row.resize(400, 40);
+  row.show();
+  std::vector<bool> selected;
+  for (auto* chip : row.chips()) selected.push_back(chip->isSelected());
+  EXPECT_EQ(selected, (std::vector<bool>{false, true, false}));
+  for (auto* chip : row.chips()) QTest::mouseClick(chip, Qt::LeftButton);
+  EXPECT_EQ(chosen, (std::vector<int>{1, 3}));
+  // Without a callback nothing can be chosen.
+  ChoiceChipRow<int> fixed(*env, choices, 5, {});
+  fixed.show();
+  for (auto* chip : fixed.chips()) {
+    EXPECT_FALSE(chip->isSelected());
+    EXPECT_FALSE(chip->isTappable());
+  }
+}
+
 template <class W>
 W* menuWidget(QMenu* menu, const char* name) {
   return menu->findChild<W*>(QString::fromLatin1(name));
@@ -250,6 +322,7 @@ TEST_P(ProjectionPageTest, SettingsMenuChangesTheStoredSettings) {
 }
 
 TEST_P(ProjectionPageTest, ScreenshotsInViewAndEditMode) {
+  if (qEnvironmentVariableIsEmpty("VORNAKIT_TEST_OUTPUT")) GTEST_SKIP() << "no output folder";
   for (auto brightness : {ui_kit::Brightness::light, ui_kit::Brightness::dark}) {
     env->theme.set(ui_kit::buildSeedTheme(QColor(0x60, 0x7D, 0x8B), brightness));
     build();
