@@ -1,7 +1,8 @@
 // Frame times of the projection canvas at 1920x1080 with 128 controls, two labels each, half of them
 // circles whose labels follow the rim. Target: a full frame under 8 ms (controls are blitted as last
-// drawn); a zoom step draws every control anew. A routing update that changes the labels of one control
-// repaints only that control: the counter gives the pixels painted beside the canvas's.
+// drawn, scaled while a zoom moves); the first frame of a layout draws every control. A routing update
+// that changes the labels of one control repaints only that control: the counter gives the pixels
+// painted beside the canvas's.
 #include <benchmark/benchmark.h>
 
 #include "offscreen_app.h"
@@ -93,18 +94,35 @@ void BM_ProjectionFullFrameWithShadows(benchmark::State& state) {
 }
 BENCHMARK(BM_ProjectionFullFrameWithShadows)->Unit(benchmark::kMillisecond);
 
-// A zoom step: every control is drawn again at the new zoom (also the cost of the first frame).
-void BM_ProjectionZoomStepFrame(benchmark::State& state) {
+// The first frame of a layout: every control is laid out and drawn (so is every frame after a settings
+// change or a resize).
+void BM_ProjectionFirstFrame(benchmark::State& state) {
   Fixture f;
   QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
   int step = 0;
   for (auto _ : state) {
-    f.canvas->setTransform({++step % 2 ? 1.001 : 1.0, 0, 0});
+    auto content = f.content;
+    content.settings.fontSize = 14 + ++step % 2;
+    f.canvas->setContent(std::move(content));
     image.fill(Qt::black);
     f.canvas->render(&image);
   }
 }
-BENCHMARK(BM_ProjectionZoomStepFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectionFirstFrame)->Unit(benchmark::kMillisecond);
+
+// A frame of a zoom that is still moving: the controls' last drawings, scaled.
+void BM_ProjectionZoomingFrame(benchmark::State& state) {
+  Fixture f;
+  QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+  f.canvas->render(&image);
+  int step = 0;
+  for (auto _ : state) {
+    f.canvas->setTransform({1 + (++step % 100) / 1000.0, 0, 0});
+    image.fill(Qt::black);
+    f.canvas->render(&image);
+  }
+}
+BENCHMARK(BM_ProjectionZoomingFrame)->Unit(benchmark::kMillisecond);
 
 // What a widget is asked to paint.
 class PaintMeter : public QObject {

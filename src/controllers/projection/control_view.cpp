@@ -69,6 +69,8 @@ void paintShadow(QPainter& painter, const QRectF& area, const QColor& color,
   const double pixelScale = std::max(1.0, std::sqrt(std::abs(painter.worldTransform().determinant())));
   const int margin = static_cast<int>(std::ceil(kShadowBlur * pixelScale));
   const QRect target = area.toAlignedRect();
+  // A shadow is a nicety: none rather than a huge mask at a high zoom.
+  if (double(target.width()) * target.height() * pixelScale * pixelScale > 4e6) return;
   QImage mask((QSizeF(target.size()) * pixelScale).toSize() + QSize(2 * margin, 2 * margin),
               QImage::Format_ARGB32_Premultiplied);
   if (mask.isNull()) return;

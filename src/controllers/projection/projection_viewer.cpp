@@ -48,6 +48,7 @@ constexpr double kSelectionTintOpacity = 0.4;
 constexpr double kMinGridPitch = 4;
 // Controls larger than this (device pixels, at a high zoom) are drawn directly instead of cached.
 constexpr double kMaxCachedPixels = 1024.0 * 1024.0;
+constexpr double kMaxFeedbackExtent = 1024;
 
 std::optional<QString> summaryOf(const std::vector<model::ControllerRoute>& routes) {
   if (routes.empty()) return std::nullopt;
@@ -158,9 +159,20 @@ void ProjectionCanvas::setContent(CanvasContent content) {
 
 void ProjectionCanvas::setTransform(const CanvasTransform& transform) {
   if (transform == transform_) return;
+  const bool zoomed = transform.zoom != transform_.zoom;
   transform_ = transform;
   transform_.zoom = std::clamp(transform_.zoom, kMinZoom, kMaxZoom);
   container_.set(projectionCanvasTransformProvider, transform_);
+  if (zoomed) {
+    // While the zoom moves the controls are shown from their last drawing, roughly scaled; once it rests they
+    // are drawn sharp again.
+    zoomSettling_ = true;
+    zoomSettle_ =
+        env_.clock().schedule(std::chrono::duration_cast<ui_kit::Clock::Duration>(kZoomSettleDelay), [this] {
+          zoomSettling_ = false;
+          update();
+        });
+  }
   update();
 }
 
@@ -333,6 +345,18 @@ void ProjectionCanvas::paintEvent(QPaintEvent* event) {
       painter.restore();
       continue;
     }
+    if (!item.cache.isNull() && item.cacheZoom != transform_.zoom && zoomSettling_ &&
+        item.cache.devicePixelRatio() == pixelRatio) {
+      const QPointF at = transform.map(item.bounds.topLeft());
+      const double k = transform_.zoom / item.cacheZoom;
+      painter.save();
+      painter.resetTransform();
+      painter.translate(at);
+      painter.scale(k, k);
+      painter.drawPixmap(QPointF(0, 0), item.cache);
+      painter.restore();
+      continue;
+    }
     if (item.cache.isNull() || item.cacheZoom != transform_.zoom ||
         item.cache.devicePixelRatio() != pixelRatio) {
       item.cache = QPixmap(device.toSize().expandedTo(QSize(1, 1)) + QSize(1, 1));
@@ -493,8 +517,10 @@ void ProjectionCanvas::startControlDrag(const std::string& id) {
     if (candidate.control.id == id) item = &candidate;
   }
   if (!item) return;
-  const double zoom = transform_.zoom;
   const QRectF local = item->bounds.translated(-item->shape.topLeft());
+  // The feedback follows the zoom, but stays of a size a drag can carry.
+  const double largest = std::max(local.width(), local.height()) * transform_.zoom;
+  const double zoom = transform_.zoom * std::min(1.0, kMaxFeedbackExtent / std::max(1.0, largest));
   QPixmap feedback((local.size() * zoom).toSize().expandedTo(QSize(1, 1)));
   feedback.fill(Qt::transparent);
   {

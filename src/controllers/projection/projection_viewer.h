@@ -120,6 +120,7 @@ class ProjectionCanvas : public QWidget {
   static constexpr std::chrono::milliseconds kLongPressDelay{500};
   // Room around the layout for the labels outside its controls, in pixels before zooming.
   static constexpr int kLabelRoom = 40;
+  static constexpr std::chrono::milliseconds kZoomSettleDelay{150};
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -167,6 +168,8 @@ class ProjectionCanvas : public QWidget {
   std::optional<std::string> dragged_;
   std::optional<std::string> combineTarget_;
   DragRunner dragRunner_;
+  bool zoomSettling_ = false;
+  platform::Subscription zoomSettle_;
   platform::Subscription lookWatch_;
 };
 

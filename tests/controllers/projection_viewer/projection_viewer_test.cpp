@@ -378,6 +378,14 @@ TEST(ProjectionCanvasPointer, PanAndZoomGoThroughTheCanvasTransform) {
   EXPECT_GT(canvas.transform().zoom, 2);
   EXPECT_NEAR(canvas.toCanvas(at).x(), before.x(), 1e-9);
   EXPECT_NEAR(canvas.toCanvas(at).y(), before.y(), 1e-9);
+  // Once the zoom rests the controls are drawn sharp at it, as a canvas opened at that zoom draws them.
+  rig.clock().advance(ProjectionCanvas::kZoomSettleDelay);
+  const QImage settled = canvas.grab().toImage();
+  ViewerRig fresh;
+  fresh.show(Data::data(sampleData()));
+  fresh.canvas().setTransform(canvas.transform());
+  fresh.clock().advance(ProjectionCanvas::kZoomSettleDelay);
+  EXPECT_EQ(settled, fresh.canvas().grab().toImage());
   // The transform outlives the canvas, in the container.
   EXPECT_EQ(rig.container().read(projectionCanvasTransformProvider), canvas.transform());
   // A drag on the canvas in view mode pans.
