@@ -625,17 +625,21 @@ void SlotGridView::paintUnitFrame(QPainter& painter, const QRectF& cell, const m
   const auto& theme = env_.currentTheme();
   const QColor color = (unit.paletteColor ? paletteColor(palette, *unit.paletteColor) : std::nullopt)
                            .value_or(theme.colors.primary);
+  // Clipped to the cell: the overlay is part of its cell and paints neither the neighbours nor the gaps.
+  painter.save();
+  painter.setClipRect(cell, Qt::IntersectClip);
   painter.fillRect(cell, ui_kit::withOpacity(color, 0.1));
-  // The border lies on the unit's outer edges and reaches over the gaps, so the cells of one unit
-  // show one framed area.
   const UnitFrameSides sides = unitFrameSides(unit, column, row);
   const double width = 3 * env_.uiSettings().globalSizeFactor;
-  const QRectF frame = cell.adjusted(sides.left ? -0.5 : 0, sides.top ? -0.5 : 0, 1, 1);
-  const QColor line = ui_kit::withOpacity(color, 0.5);
-  if (sides.top) painter.fillRect(QRectF(frame.left(), frame.top(), frame.width(), width), line);
-  if (sides.bottom) painter.fillRect(QRectF(frame.left(), frame.bottom() - width, frame.width(), width), line);
-  if (sides.left) painter.fillRect(QRectF(frame.left(), frame.top(), width, frame.height()), line);
-  if (sides.right) painter.fillRect(QRectF(frame.right() - width, frame.top(), width, frame.height()), line);
+  // One path, filled once, so that the corners where two sides meet are no darker than the sides.
+  QPainterPath border;
+  border.setFillRule(Qt::WindingFill);
+  if (sides.top) border.addRect(QRectF(cell.left(), cell.top(), cell.width(), width));
+  if (sides.bottom) border.addRect(QRectF(cell.left(), cell.bottom() - width, cell.width(), width));
+  if (sides.left) border.addRect(QRectF(cell.left(), cell.top(), width, cell.height()));
+  if (sides.right) border.addRect(QRectF(cell.right() - width, cell.top(), width, cell.height()));
+  painter.fillPath(border, ui_kit::withOpacity(color, 0.5));
+  painter.restore();
 }
 
 void SlotGridView::paintGaps(QPainter& painter, const QRect& region, const VisibleRange& range) const {
@@ -727,9 +731,7 @@ void SlotGridView::paintCell(QPainter& painter, const QRectF& cell, const CellLo
     } else {
       const QColor color = cellTriggerIconColor(state, accent, iconOn, theme);
       const double opacity =
-          env_.stillDisplay.value()
-              ? 1.0
-              : cellTriggerIconOpacity(cellTriggerAnimation(state), blinkPhase_);
+          env_.stillDisplay.value() ? 1.0 : cellTriggerIconOpacity(cellTriggerAnimation(state), blinkPhase_);
       painter.setOpacity(opacity);
       texts_->draw(painter, handle,
                    ui_kit::iconText(record ? ui_kit::Icon::recordArmed : iconOf(look.trigger.icon)),

@@ -52,6 +52,8 @@ struct ThemeFonts {
   QString display = QStringLiteral("DejaVu Sans");
   // Symbols such as the nested-row hook arrow.
   QString math = QStringLiteral("DejaVu Sans");
+  // Labels whose characters line up, such as those of the projected controls (bold only).
+  QString monospace = QStringLiteral("DejaVu Sans Mono");
   friend bool operator==(const ThemeFonts&, const ThemeFonts&) = default;
 };
 

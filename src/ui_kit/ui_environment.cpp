@@ -194,6 +194,7 @@ bool registerBundledFonts() {
          {Face{":/vornakit/fonts/DejaVuSans.ttf", "DejaVu Sans", "Book"},
           Face{":/vornakit/fonts/DejaVuSans-Bold.ttf", "DejaVu Sans", "Bold"},
           Face{":/vornakit/fonts/DejaVuSans-ExtraLight.ttf", "DejaVu Sans", "ExtraLight"},
+          Face{":/vornakit/fonts/DejaVuSansMono-Bold.ttf", "DejaVu Sans Mono", "Bold"},
           Face{":/vornakit/fonts/MaterialIcons-Regular.ttf", "Material Icons", "Regular"}}) {
       // Where the system has the face, fontconfig draws it from the system's file even with ours
       // registered: parsing ours would only delay the first frame.

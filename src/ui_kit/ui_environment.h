@@ -224,7 +224,7 @@ class UiEnvironment {
   std::unique_ptr<BlinkClock> blinkClock_;
 };
 
-// Makes the bundled fonts (text, bold, logo, icons) known to Qt where the system has no face of the
+// Makes the bundled fonts (text, bold, logo, monospace, icons) known to Qt where the system has no face of the
 // same family and style; call once after the QApplication exists. Returns false when one of them
 // could not be loaded.
 bool registerBundledFonts();

@@ -6,4 +6,5 @@ vornakit_test(matrix_slot_grid_test QT
     ${CMAKE_CURRENT_LIST_DIR}/slot_grid/slot_grid_gestures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/slot_grid/slot_grid_view_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/slot_grid/slot_grid_shots_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/slot_grid/unit_frame_test.cpp
   LIBS vornakit_matrix vornakit_test_support Qt6::Test)

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <chrono>
@@ -50,6 +52,17 @@ inline std::vector<platform::Override> grpcTo(const test::TestHost& host) {
       host_api::ConnectionTarget{host_api::GrpcConnection{"127.0.0.1", host.port()}}));
   return overrides;
 }
+
+// Collects the regions a widget is asked to paint.
+class PaintRecorder : public QObject {
+ public:
+  explicit PaintRecorder(QWidget* target) { target->installEventFilter(this); }
+  QRegion painted;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
 
 // The visible dialogs of type D (the newest last).
 template <class D>

@@ -23,6 +23,7 @@
 #include "app/theme/app_theme.h"
 #include "app/window/window_state.h"
 #include "controllers/projection/projection_page.h"
+#include "controllers/projection/projection_viewer.h"
 #include "host_api/connection_providers.h"
 #include "host_api/matrix_commands.h"
 #include "host_api/matrix_state.h"
@@ -55,23 +56,26 @@ PageViews shellPageViews(ui_kit::UiEnvironment& env, platform::ProviderContainer
   PageViews views = *container.read(pageViewsProvider);
   views.home = [env = &env, container = &container] { return buildHomePage(*env, *container); };
   views.projection = [env = &env, container = &container](const ProjectionLocation&) -> QWidget* {
+    controllers::projection::installProjectionViewer(*container);
     return new controllers::projection::ProjectionPage(*env, *container);
   };
   views.rondelay = [env = &env, container = &container](const RondelayLocation& location) -> QWidget* {
-    return new ClipLauncherGateView(*env, *container, location.instanceKeyOrId, [env, container]() -> QWidget* {
-      matrix::MatrixPagePlaces places;
-      places.sideArea = [env, container] { return new SidePane(*env, *container); };
-      places.toolbar = [env, container]() -> QWidget* {
-        matrix::TransportToolbarParts parts;
-        parts.startTimingPicker = [](ui_kit::UiEnvironment& e, platform::ProviderContainer& c) -> QWidget* {
-          auto* picker = new inspectors::MatrixStartTimingPicker(e, c);
-          picker->setFixedWidth(static_cast<int>(std::lround(e.scaled(130))));
-          return picker;
-        };
-        return new matrix::TransportToolbar(*env, *container, std::move(parts));
-      };
-      return new matrix::ContentColumnView(*env, *container, std::move(places));
-    });
+    return new ClipLauncherGateView(
+        *env, *container, location.instanceKeyOrId, [env, container]() -> QWidget* {
+          matrix::MatrixPagePlaces places;
+          places.sideArea = [env, container] { return new SidePane(*env, *container); };
+          places.toolbar = [env, container]() -> QWidget* {
+            matrix::TransportToolbarParts parts;
+            parts.startTimingPicker = [](ui_kit::UiEnvironment& e,
+                                         platform::ProviderContainer& c) -> QWidget* {
+              auto* picker = new inspectors::MatrixStartTimingPicker(e, c);
+              picker->setFixedWidth(static_cast<int>(std::lround(e.scaled(130))));
+              return picker;
+            };
+            return new matrix::TransportToolbar(*env, *container, std::move(parts));
+          };
+          return new matrix::ContentColumnView(*env, *container, std::move(places));
+        });
   };
   return views;
 }

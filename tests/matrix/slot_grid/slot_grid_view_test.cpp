@@ -15,6 +15,7 @@
 #include "host_api/matrix_state.h"
 #include "host_api/track_state_registry.h"
 #include "matrix/slot_colors.h"
+#include "support/widget_test_support.h"
 #include "ui_kit/app_settings_state.h"
 #include "ui_kit/styling.h"
 
@@ -45,16 +46,7 @@ model::Matrix filledMatrix(int columns, int rows) {
   return matrix;
 }
 
-// Collects the regions the viewport is asked to paint.
-class PaintRecorder : public QObject {
- public:
-  explicit PaintRecorder(QWidget* target) { target->installEventFilter(this); }
-  QRegion painted;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
-    return false;
-  }
-};
+using app::testing::PaintRecorder;
 
 void flushPaints() {
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
