@@ -56,7 +56,7 @@ PageViews shellPageViews(ui_kit::UiEnvironment& env, platform::ProviderContainer
   PageViews views = *container.read(pageViewsProvider);
   views.home = [env = &env, container = &container] { return buildHomePage(*env, *container); };
   views.projection = [env = &env, container = &container](const ProjectionLocation&) -> QWidget* {
-    controllers::projection::installProjectionViewer(*container);
+    controllers::projection::installProjectionViewer(*env, *container);
     return new controllers::projection::ProjectionPage(*env, *container);
   };
   views.rondelay = [env = &env, container = &container](const RondelayLocation& location) -> QWidget* {

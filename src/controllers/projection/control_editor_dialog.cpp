@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "controllers/projection/control_view.h"
 #include "platform/error_sink.h"
 #include "platform/state_container.h"
 #include "ui_kit/icon_text_button.h"
@@ -21,19 +22,6 @@
 #include "ui_kit/ui_environment.h"
 
 namespace vornakit::controllers::projection {
-
-bool isInsideLabelPosition(ControlLabelPosition position) {
-  switch (position) {
-    case ControlLabelPosition::belowTop:
-    case ControlLabelPosition::center:
-    case ControlLabelPosition::aboveBottom:
-    case ControlLabelPosition::rightOfLeft:
-    case ControlLabelPosition::leftOfRight:
-      return true;
-    default:
-      return false;
-  }
-}
 
 const std::vector<std::pair<ControlLabelPosition, QString>>& labelPositionTexts() {
   using P = ControlLabelPosition;
@@ -90,36 +78,6 @@ const ControlLabel& labelOf(const LayoutControl& control, LabelSlot slot) {
 
 namespace {
 
-class ShapePreview : public QWidget {
- public:
-  static constexpr int kSide = 35;
-  ShapePreview(ui_kit::UiEnvironment& env, ControlShape shape) : env_(env), shape_(shape) {
-    setFixedSize(kSide, kSide);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    // Dotted: 3 on, 1 off at a stroke of 2 (Qt counts dashes in pen widths).
-    QPen pen(env_.currentTheme().colors.primary, 2);
-    pen.setDashPattern({1.5, 0.5});
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
-    if (shape_ == ControlShape::circle) {
-      painter.drawEllipse(box);
-    } else {
-      painter.drawRoundedRect(box, 10, 10);
-    }
-  }
-
- private:
-  ui_kit::UiEnvironment& env_;
-  ControlShape shape_;
-};
 
 std::string rowSignature(const std::vector<LayoutControl*>& controls) {
   // Everything the rows show, so that a notification that changed none of it rebuilds nothing.
@@ -145,7 +103,16 @@ QFont italic(QFont font) {
 }  // namespace
 
 QWidget* defaultShapePreview(ui_kit::UiEnvironment& env, ControlShape shape) {
-  return new ShapePreview(env, shape);
+  // The control view itself at 35 by 35: scale 1, outlined, dotted, font size 16, no labels.
+  ControlViewSpec spec;
+  spec.width = spec.height = 35;
+  spec.shape = shape;
+  spec.appearance = model::ControlAppearance::outlined;
+  spec.borderStyle = model::ControlBorderStyle::dotted;
+  spec.fontSize = 16;
+  auto* view = new ControlView(env, spec);
+  view->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return view;
 }
 
 ControlEditorDialog::ControlEditorDialog(ui_kit::UiEnvironment& env,

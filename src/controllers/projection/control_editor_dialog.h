@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "controllers/projection/control_view.h"
 #include "controllers/projection/controller_layout.h"
 #include "controllers/projection/layout_editor.h"
 #include "platform/subscription.h"
@@ -37,7 +38,6 @@ auto commonValueOrNull(const std::vector<LayoutControl*>& controls, Get get)
   return first;
 }
 
-bool isInsideLabelPosition(ControlLabelPosition position);
 // The nine positions in their order, with the texts the dialog shows.
 const std::vector<std::pair<ControlLabelPosition, QString>>& labelPositionTexts();
 

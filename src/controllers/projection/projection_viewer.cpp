@@ -1,5 +1,7 @@
 #include "controllers/projection/projection_viewer.h"
 
+#include "controllers/projection/control_editor_dialog.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -673,7 +675,7 @@ QWidget* controlViewPaletteItem(ui_kit::UiEnvironment& env, const model::Knobwir
   return new ControlView(env, std::move(spec), parent);
 }
 
-void installProjectionViewer(platform::ProviderContainer& container) {
+void installProjectionViewer(ui_kit::UiEnvironment& env, platform::ProviderContainer& container) {
   container.set(projectionViewerFactoryProvider,
                 std::make_shared<const ProjectionViewerFactory>(
                     [](ui_kit::UiEnvironment& env, platform::ProviderContainer& c,
@@ -686,6 +688,11 @@ void installProjectionViewer(platform::ProviderContainer& container) {
             return controlViewPaletteItem(
                 env, c->read(ui_kit::settingsStateProvider).knobwireProjectionSettings, label, parent);
           }));
+  container.set(controlEditorOpenerProvider,
+                std::make_shared<const std::function<void(QWidget*, const ControlEditorRequest&)>>(
+                    [e = &env, c](QWidget* parent, const ControlEditorRequest& request) {
+                      openControlEditorDialog(*e, *c, request, parent);
+                    }));
 }
 
 ProjectionCanvas* ProjectionViewer::canvas() const {

@@ -178,7 +178,7 @@ QWidget* controlViewPaletteItem(ui_kit::UiEnvironment& env, const model::Knobwir
                                 const QString& label, QWidget* parent);
 
 // Makes the Projection page draw with this viewer and these palette items.
-void installProjectionViewer(platform::ProviderContainer& container);
+void installProjectionViewer(ui_kit::UiEnvironment& env, platform::ProviderContainer& container);
 
 // The viewer: the canvas, or the panel that stands in for it.
 class ProjectionViewer : public QWidget {
