@@ -2,7 +2,6 @@
 
 #include <QStackedLayout>
 
-#include "app/pages/unavailable_view.h"
 #include "host_api/connection_providers.h"
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
@@ -69,7 +68,8 @@ void ClipLauncherGateView::showState(ClipLauncherGateState state) {
       next = new matrix::MissingMatrixView(env_, container_);
       break;
     case ClipLauncherGateState::present:
-      next = buildMatrixPage_ ? buildMatrixPage_() : new UnavailableView(env_, QStringLiteral("Clip matrix"));
+      // A gate without a page of its own (some tests) shows an empty view once the matrix exists.
+      next = buildMatrixPage_ ? buildMatrixPage_() : new QWidget;
       break;
   }
   // The old view may be in the middle of one of its own handlers: let it go after this event.

@@ -9,7 +9,6 @@
 
 #include "app/pages/clip_launcher_gate.h"
 #include "matrix/missing_matrix_view.h"
-#include "app/pages/unavailable_view.h"
 #include "support/widget_test_support.h"
 #include "generated/commands.pb.h"
 #include "generated/matrix_updates.pb.h"
@@ -50,7 +49,9 @@ TEST(ClipLauncherGate, ChecksThenPromptsThenShowsTheMatrixWithoutNavigation) {
   int matrixPages = 0;
   auto gate = std::make_unique<ClipLauncherGateView>(*env, container, "5", [&]() -> QWidget* {
     ++matrixPages;
-    return new UnavailableView(*env, QStringLiteral("Matrix page"));
+    auto* page = new QLabel(QStringLiteral("Matrix page"));
+    page->setObjectName(QStringLiteral("matrixPage"));
+    return page;
   });
   gate->resize(600, 400);
   gate->show();
@@ -84,7 +85,7 @@ TEST(ClipLauncherGate, ChecksThenPromptsThenShowsTheMatrixWithoutNavigation) {
 
   host.push("GetOccasionalMatrixUpdates", matrixExists(true));
   ASSERT_TRUE(waitUntil([&] { return gate->state() == ClipLauncherGateState::present; }));
-  EXPECT_EQ(dynamic_cast<UnavailableView*>(gate->content())->name(), "Matrix page");
+  EXPECT_EQ(gate->content()->objectName(), "matrixPage");
   // A repeated report does not rebuild the page.
   host.push("GetOccasionalMatrixUpdates", matrixExists(true));
   pumpFor(std::chrono::milliseconds(150));
@@ -143,12 +144,12 @@ TEST(ClipLauncherGate, ThePromptTellsWhatIsMissing) {
   EXPECT_TRUE(texts.contains("This Vornakit instance doesn't have a Rondelay Matrix yet."))
       << texts.join("|").toStdString();
   EXPECT_TRUE(texts.contains("Press the following button to create one!")) << texts.join("|").toStdString();
-  // Without a matrix page of its own the gate names the page that waits.
+  // Without a matrix page of its own the gate shows an empty view once the matrix exists.
   container.set(host_api::matrixExistsProvider, std::optional<bool>(true));
   pumpFor(std::chrono::milliseconds(20));
-  auto* page = dynamic_cast<UnavailableView*>(gate.content());
-  ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->text(), "Clip matrix\nNot available yet.");
+  ASSERT_NE(gate.content(), nullptr);
+  EXPECT_EQ(dynamic_cast<MissingMatrixView*>(gate.content()), nullptr);
+  EXPECT_EQ(gate.state(), ClipLauncherGateState::present);
 }
 
 TEST(ClipLauncherGate, ContributesToTheTitleBarWhileShown) {
