@@ -74,7 +74,17 @@ DbFader::DbFader(UiEnvironment& env, DbFaderConfig config, QWidget* parent)
       }
       update();
     });
-  if (config_.peaks) peaksWatch_ = config_.peaks->listen([this](const std::vector<double>&) { update(); });
+  if (config_.peaks) {
+    // The peaks change many times a second: the gauge repaints only its bars' track, the compact
+    // form its whole background.
+    peaksWatch_ = config_.peaks->listen([this](const std::vector<double>&) {
+      if (config_.showGauge) {
+        update(meterRect().toAlignedRect());
+      } else {
+        update();
+      }
+    });
+  }
   lookWatch_ = env_.watchLook([this] {
     updateGeometry();
     update();
@@ -121,6 +131,10 @@ QRectF DbFader::gaugeRect() const {
   const double bottom = height() - labelHalf;
   const double left = 22 * s;
   return QRectF(left, top, 8 * s, std::max(0.0, bottom - top));
+}
+
+QRectF DbFader::meterRect() const {
+  return gaugeRect().adjusted(-1, -1, 1, 1);
 }
 
 QRectF DbFader::handleRect() const {

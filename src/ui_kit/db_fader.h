@@ -57,6 +57,8 @@ class DbFader : public QWidget {
   // The scale's area (gauge form).
   QRectF gaugeRect() const;
   QRectF handleRect() const;
+  // What a change of the peaks repaints in the gauge form: the level bars' track.
+  QRectF meterRect() const;
   std::vector<FaderMark> shownMarks() const;
   std::optional<double> pendingPosition() const { return pendingPosition_; }
   bool handleHovered() const { return handleHovered_; }

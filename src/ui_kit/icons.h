@@ -13,6 +13,8 @@ enum class Icon {
   arrowLeft,
   arrowRight,
   arrowUp,
+  audioMono,    // a mono audio input
+  audioStereo,  // a stereo pair of audio inputs
   autoPlay,
   check,
   close,
@@ -37,6 +39,7 @@ enum class Icon {
   inputMonitoringOff,
   inputMonitoringOn,
   instanceList,  // pick another instance
+  instrument,    // an instrument plug-in on a track
   lightMode,
   menu,
   metronomeOff,  // the click is off
@@ -56,6 +59,7 @@ enum class Icon {
   recordArmed,
   redo,
   refresh,
+  routing,  // a track's sends and receives
   save,
   search,
   settings,

@@ -29,3 +29,14 @@ vornakit_test(app_user_input_matrix_embedded_test
     ${CMAKE_CURRENT_LIST_DIR}/user_input/gesture_matrix.cpp
     ${CMAKE_CURRENT_LIST_DIR}/user_input/matrix_gestures_embedded_test.cpp
   LIBS vornakit_app vornakit_test_support Qt6::Test GTest::gtest_main)
+
+# The track panels in the shipped executable under Xvfb.
+vornakit_test(app_track_panel_process_test QT XVFB
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/main.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/frame_replica.h
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/frame_replica.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/track_panel_process_test.cpp
+  LIBS vornakit_app vornakit_test_support vornakit_app_driver Qt6::Widgets Qt6::Test)
+target_compile_definitions(app_track_panel_process_test PRIVATE VORNAKIT_APP_EXE="$<TARGET_FILE:vornakit-app>")
+add_dependencies(app_track_panel_process_test vornakit-app)
