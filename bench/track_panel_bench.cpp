@@ -2,7 +2,8 @@
 // with its track row of 64 track panels, about 15 of them visible. Target: under 0.5 ms from applying
 // the reply to the painted frame, and nothing painted but the meters. Counters: meters_px is what
 // the visible faders' bar tracks cover, painted_px what the frame painted, outside_px the part of it
-// outside the meters (a frame that paints outside them is reported as an error).
+// outside the meters (a frame that paints outside them is reported as an error), paint_events the
+// paint events a frame sends.
 #include <benchmark/benchmark.h>
 
 #include "offscreen_app.h"
@@ -33,10 +34,12 @@ class PaintMeter : public QObject {
     if (event->type() == QEvent::Paint && target->isWidgetType()) {
       auto* widget = static_cast<QWidget*>(target);
       painted += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(widget->window(), QPoint()));
+      ++events;
     }
     return false;
   }
   QRegion painted;
+  std::int64_t events = 0;
 };
 
 std::int64_t areaOf(const QRegion& region) {
@@ -123,13 +126,16 @@ void BM_ContinuousColumnReplyRepaintsOnlyTheMeters(benchmark::State& state) {
     meter.painted = {};
     appliers.applyColumnUpdates(container, replies[frames % 2]);
     settle();
+    state.PauseTiming();
     painted += areaOf(meter.painted);
     outside += areaOf(meter.painted - meters);
     ++frames;
+    state.ResumeTiming();
   }
   qApp->removeEventFilter(&meter);
   if (outside > 0) state.SkipWithError("a continuous reply painted outside the meters");
   state.counters["visible_panels"] = visible;
+  state.counters["paint_events"] = static_cast<double>(meter.events) / std::max<std::int64_t>(frames, 1);
   state.counters["meters_px"] = static_cast<double>(areaOf(meters));
   state.counters["painted_px"] = benchmark::Counter(static_cast<double>(painted) / std::max<std::int64_t>(frames, 1));
   state.counters["outside_px"] = benchmark::Counter(static_cast<double>(outside) / std::max<std::int64_t>(frames, 1));

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -16,7 +17,7 @@
 #include "host_api/matrix_commands.h"
 #include "host_api/matrix_state.h"
 #include "host_api/track_commands.h"
-#include "inspectors/track_input_field.h"
+#include "inspectors/track_input_picker.h"
 #include "matrix/matrix_knobs.h"
 #include "matrix/reorderable_row.h"
 #include "matrix/rondelay_help.h"
@@ -88,20 +89,7 @@ TrackPanelBand trackPanelBand(double height, double scale) {
 }
 
 std::optional<ui_kit::Icon> inputTypeIcon(const std::optional<generated::TrackInput>& input) {
-  if (!input) return std::nullopt;
-  switch (input->input_case()) {
-    case generated::TrackInput::kMono:
-    case generated::TrackInput::kLoopbackMono:
-      return ui_kit::Icon::audioMono;
-    case generated::TrackInput::kStereo:
-    case generated::TrackInput::kLoopbackStereo:
-      return ui_kit::Icon::audioStereo;
-    case generated::TrackInput::kMidi:
-      return ui_kit::Icon::midiPort;
-    case generated::TrackInput::INPUT_NOT_SET:
-      break;
-  }
-  return std::nullopt;
+  return trackInputKindIcon(trackInputLabel(input ? &*input : nullptr, {}, {}).kind);
 }
 
 std::optional<std::int64_t> firstInstrumentFx(const generated::FxChain& chain) {
@@ -457,6 +445,7 @@ TrackPanel::TrackPanel(ui_kit::UiEnvironment& env, platform::ProviderContainer* 
   band_ = trackPanelBand(height(), env.sizeFactor());
   buildBody();
   lookWatch_ = env.watchLook([this] {
+    frameColor_.reset();
     const auto band = trackPanelBand(height(), env_.sizeFactor());
     // A new scale may cross a threshold; fonts and sizes change in every case.
     band_ = band;
@@ -466,11 +455,36 @@ TrackPanel::TrackPanel(ui_kit::UiEnvironment& env, platform::ProviderContainer* 
 
 TrackPanel::~TrackPanel() = default;
 
+ui_kit::MidiChannelPicker* TrackPanel::midiChannelFilter() const {
+  return channelFilter_;
+}
+
+ui_kit::MidiChannelPicker* TrackPanel::mapToMidiChannel() const {
+  return channelMap_;
+}
+
+ui_kit::InputMonitoringChoice* TrackPanel::inputMonitoring() const {
+  return monitoring_;
+}
+
+ui_kit::LatencyBadge* TrackPanel::latencyBadge() const {
+  return latency_;
+}
+
+matrix::ValueKnob* TrackPanel::panKnob() const {
+  return pan_;
+}
+
+ui_kit::DbFader* TrackPanel::fader() const {
+  return fader_;
+}
+
 TrackPanel::Shape TrackPanel::shapeFor(TrackPanelBand band) const {
   return {band, !isMaster() && band == TrackPanelBand::full && isMidiInput(data_.extras->input)};
 }
 
 void TrackPanel::setData(const matrix::TrackPanelData& data) {
+  frameColor_.reset();
   const bool kindChanged = data.extras.has_value() != data_.extras.has_value();
   data_ = data;
   if (kindChanged || shapeFor(band_) != *shape_) {
@@ -479,6 +493,7 @@ void TrackPanel::setData(const matrix::TrackPanelData& data) {
     showValues();
   }
   header_->refresh();
+  refreshFaderBackdrop();
   update();
 }
 
@@ -494,10 +509,13 @@ void TrackPanel::setLatency(double seconds) {
 }
 
 QColor TrackPanel::frameColor() const {
+  if (frameColor_) return *frameColor_;
   const auto status = data_.extras && data_.extras->selected ? ui_kit::SelectionStatus::selected
                                                              : ui_kit::SelectionStatus::unselected;
   const QColor base = ui_kit::surfaceColorForLevel(env_.uiSettings(), env_.currentTheme(), 0);
-  return ui_kit::selectionTintedColor(env_.uiSettings(), hovered_, base, status, 0.2);
+  // Kept until the hover, the selection or the look change: a meter's repaint asks for it.
+  frameColor_ = ui_kit::selectionTintedColor(env_.uiSettings(), hovered_, base, status, 0.2);
+  return *frameColor_;
 }
 
 QColor TrackPanel::headerColor() const {
@@ -508,6 +526,16 @@ QColor TrackPanel::headerColor() const {
   const auto status = data_.extras && data_.extras->selected ? ui_kit::SelectionStatus::selected
                                                              : ui_kit::SelectionStatus::unselected;
   return ui_kit::selectionTintedColor(env_.uiSettings(), hovered_, base, status, 0.2);
+}
+
+void TrackPanel::refreshFaderBackdrop() {
+  if (!fader_) return;
+  // The fader fills its own background with the frame's colour, so that a new peak repaints the
+  // fader alone and not the panel's layers behind it.
+  QPalette palette = fader_->palette();
+  palette.setColor(QPalette::Window, frameColor());
+  fader_->setPalette(palette);
+  fader_->setAutoFillBackground(true);
 }
 
 void TrackPanel::resizeEvent(QResizeEvent* event) {
@@ -532,12 +560,17 @@ void TrackPanel::placeChildren() {
   if (body_) body_->setGeometry(0, headerHeight, width(), std::max(0, total - headerHeight));
 }
 
-void TrackPanel::paintEvent(QPaintEvent*) {
+void TrackPanel::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  const double radius = env_.cornerRadius();
+  // What a meter exposes lies clear of the rounded corners.
+  if (QRectF(rect()).adjusted(0, radius, 0, -radius).contains(QRectF(event->rect()))) {
+    painter.fillRect(event->rect(), frameColor());
+    return;
+  }
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(rect(), env_.currentTheme().background);
   QPainterPath frame;
-  const double radius = env_.cornerRadius();
   frame.addRoundedRect(QRectF(rect()), radius, radius);
   painter.setClipPath(frame);
   painter.fillPath(frame, frameColor());
@@ -545,6 +578,8 @@ void TrackPanel::paintEvent(QPaintEvent*) {
 
 void TrackPanel::enterEvent(QEnterEvent* event) {
   hovered_ = true;
+  frameColor_.reset();
+  refreshFaderBackdrop();
   update();
   header_->refresh();
   QWidget::enterEvent(event);
@@ -552,6 +587,8 @@ void TrackPanel::enterEvent(QEnterEvent* event) {
 
 void TrackPanel::leaveEvent(QEvent* event) {
   hovered_ = false;
+  frameColor_.reset();
+  refreshFaderBackdrop();
   update();
   header_->refresh();
   QWidget::leaveEvent(event);
@@ -614,6 +651,7 @@ void TrackPanel::buildBody() {
   body->show();
   header_->raise();
   header_->refresh();
+  refreshFaderBackdrop();
 }
 
 QWidget* TrackPanel::buildInputSection() {
@@ -622,14 +660,17 @@ QWidget* TrackPanel::buildInputSection() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(static_cast<int>(std::lround(env_.scaled(3))));
   auto& extras = *data_.extras;
-  if (band_ == TrackPanelBand::full) {
-    auto picker = buildTrackInputField(env_, container_, inputOf(data_),
-                                       [this](const std::optional<generated::TrackInput>& input) {
-                                         if (data_.extras && data_.extras->setInput) data_.extras->setInput(input);
-                                       });
-    inputPicker_ = picker.widget;
-    setPickerInput_ = std::move(picker.setInput);
-    inputPicker_->setObjectName(QStringLiteral("trackInputPicker"));
+  if (band_ == TrackPanelBand::full && container_) {
+    const auto input = inputOf(data_);
+    auto* picker = new TrackInputPickerButton(env_, *container_, input ? &*input : nullptr,
+                                              [this](const generated::TrackInput& chosen) {
+                                                if (data_.extras && data_.extras->setInput)
+                                                  data_.extras->setInput(chosen);
+                                              });
+    inputPicker_ = picker;
+    setPickerInput_ = [picker](const std::optional<generated::TrackInput>& next) {
+      picker->setInput(next ? &*next : nullptr);
+    };
     ui_kit::setHelpItemOf(env_, inputPicker_,
                           rondelayHelp("track-panel/input", "Track input",
                                        "Pick the hardware input of this track used for recording and input "

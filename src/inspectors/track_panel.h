@@ -108,18 +108,18 @@ class TrackPanel : public QWidget {
   QLabel* inputLabel() const { return inputLabel_; }
   QLabel* outputLabel() const { return outputLabel_; }
   QWidget* inputPicker() const { return inputPicker_; }
-  ui_kit::MidiChannelPicker* midiChannelFilter() const { return channelFilter_; }
-  ui_kit::MidiChannelPicker* mapToMidiChannel() const { return channelMap_; }
-  ui_kit::InputMonitoringChoice* inputMonitoring() const { return monitoring_; }
-  ui_kit::LatencyBadge* latencyBadge() const { return latency_; }
-  matrix::ValueKnob* panKnob() const { return pan_; }
+  ui_kit::MidiChannelPicker* midiChannelFilter() const;
+  ui_kit::MidiChannelPicker* mapToMidiChannel() const;
+  ui_kit::InputMonitoringChoice* inputMonitoring() const;
+  ui_kit::LatencyBadge* latencyBadge() const;
+  matrix::ValueKnob* panKnob() const;
   PanelButton* instrumentButton() const { return instrument_; }
   PanelButton* fxButton() const { return fx_; }
   PanelButton* routingButton() const { return routing_; }
   PanelButton* armButton() const { return arm_; }
   PanelButton* muteButton() const { return mute_; }
   PanelButton* soloButton() const { return solo_; }
-  ui_kit::DbFader* fader() const { return fader_; }
+  ui_kit::DbFader* fader() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -139,6 +139,7 @@ class TrackPanel : public QWidget {
   void buildBody();
   void placeChildren();
   void showValues();
+  void refreshFaderBackdrop();
   QWidget* buildInputSection();
   QWidget* buildOutputRow();
   QWidget* buildFxRow();
@@ -152,6 +153,7 @@ class TrackPanel : public QWidget {
   bool hovered_ = false;
   bool pressed_ = false;
   int builds_ = 0;
+  mutable std::optional<QColor> frameColor_;
   // What the fader watches: the panel's copies of the data's values.
   platform::ObservableValue<double> volume_;
   platform::ObservableValue<std::vector<double>> peaks_;

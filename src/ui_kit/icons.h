@@ -13,8 +13,8 @@ enum class Icon {
   arrowLeft,
   arrowRight,
   arrowUp,
-  audioMono,    // a mono audio input
-  audioStereo,  // a stereo pair of audio inputs
+  audioInputMono,    // a track records one audio channel
+  audioInputStereo,  // a track records a pair of audio channels
   autoPlay,
   check,
   close,

@@ -38,7 +38,7 @@ model::Matrix matrixOfTracks() {
   return matrix;
 }
 
-// The matrix, and the tracks' names and MIDI inputs, when the app opens the streams.
+// The matrix, and the tracks' inputs, when the app opens the streams.
 void withTracks(TestHost& host) {
   const std::string text = model::toJsonText(matrixOfTracks());
   host.setStreamOpenedHandler([text](const test::RecordedCall& call) -> std::vector<std::string> {
@@ -53,8 +53,13 @@ void withTracks(TestHost& host) {
       for (int c = 0; c < 2; ++c) {
         auto* track = reply.add_trackupdates();
         track->set_trackid("t" + std::to_string(c));
-        track->add_trackupdates()->set_name(c == 0 ? "Drums" : "Keys");
-        track->add_trackupdates()->mutable_input()->mutable_midi();
+        // Drums record from mono channel 1, Keys from every MIDI input.
+        auto* input = track->add_trackupdates()->mutable_input();
+        if (c == 0) {
+          input->set_mono(0);
+        } else {
+          input->mutable_midi();
+        }
       }
       return {reply.SerializeAsString()};
     }
@@ -108,10 +113,16 @@ struct OnTrackPanels {
       master = nullptr;
       for (auto* cell : childrenOf<matrix::MasterOutputCell>(&replica->frame()))
         master = dynamic_cast<inspectors::TrackPanel*>(cell->panel());
-      return panels.size() == 2 && master && panels[1]->header()->labelText() == "Keys" &&
-             panels[0]->midiChannelFilter();
-    }));
+      return panels.size() == 2 && master && panels[1]->midiChannelFilter() && panels[0]->inputPicker();
+    })) << describe();
     std::this_thread::sleep_for(700ms);
+  }
+  std::string describe() const {
+    std::string out = std::to_string(panels.size()) + " panels, master " + (master ? "yes" : "no");
+    for (auto* panel : panels)
+      out += "; " + panel->header()->labelText().toStdString() + " " + std::to_string(panel->height()) + " high, band " +
+             std::to_string(static_cast<int>(panel->band()));
+    return out;
   }
   void click(const QWidget* control) {
     ASSERT_NE(control, nullptr);
@@ -146,6 +157,22 @@ TEST(TrackPanelProcess, MuteSoloAndTheMasterMuteSendTheirCommands) {
   page.click(page.master->muteButton());
   EXPECT_EQ(page.takeCommands(3), (std::vector<std::string>{"TriggerTrack t1 TOGGLE_MUTE", "TriggerTrack t0 TOGGLE_SOLO",
                                                             "TriggerMatrix TOGGLE_MUTE"}))
+      << page.app->standardError().toStdString();
+  EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
+}
+
+TEST(TrackPanelProcess, AnInputPickedInTheTrackInputDialogIsSentForTheTrack) {
+  OnTrackPanels page;
+  page.start();
+  if (::testing::Test::HasFatalFailure()) return;
+  // A mono input opens the dialog on its "Mono" tab, whose search line has the keys.
+  page.click(page.panels[0]->inputPicker());
+  ASSERT_TRUE(page.app->waitForOtherWindow()) << page.app->standardError().toStdString();
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(page.app->otherWindowTitles().contains(QStringLiteral("Track input")))
+      << page.app->otherWindowTitles().join(",").toStdString();
+  page.app->typeKeys({"l", "o", "o", "p", "b", "a", "c", "k", "space", "2", "Return"});
+  EXPECT_EQ(page.takeCommands(1), (std::vector<std::string>{"SetTrackInput t0 loopbackMono: 1"}))
       << page.app->standardError().toStdString();
   EXPECT_TRUE(page.app->isRunning()) << page.app->standardError().toStdString();
 }

@@ -7,14 +7,18 @@
 #include <QApplication>
 #include <QLabel>
 #include <QStyleOptionViewItem>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QPaintEvent>
 #include <QWheelEvent>
+#include <cmath>
 
 #include "generated/commands.pb.h"
 #include "host_api/matrix_grid.h"
 #include "host_api/matrix_state.h"
 #include "host_api/track_state_registry.h"
+#include "inspectors/track_input_picker.h"
 #include "inspectors/track_panel.h"
 #include "matrix/master_output_cell.h"
 #include "matrix/matrix_knobs.h"
@@ -217,6 +221,21 @@ TEST_P(TrackPanels, EachControlOfATrackPanelSendsItsTrackCommand) {
        setInput("midi { device: 3 channel: 2 }")},
       {"map 16", [&] { Q_EMIT panel->mapToMidiChannel()->activated(16); },
        setInput("midi { device: 3 channel: 2 destinationChannel: 15 }")},
+      {"input picker",
+       [&] {
+         auto* picker = dynamic_cast<TrackInputPickerButton*>(panel->inputPicker());
+         ASSERT_NE(picker, nullptr);
+         picker->openDialog();
+         ASSERT_NE(picker->dialog(), nullptr);
+         auto* tabs = picker->dialog()->findChild<QTabWidget*>("trackInputTabs");
+         ASSERT_NE(tabs, nullptr);
+         tabs->setCurrentIndex(2);
+         auto* stereo = dynamic_cast<AudioInputList*>(tabs->findChild<QWidget*>("stereoInputList"));
+         ASSERT_NE(stereo, nullptr);
+         QTest::keyClicks(stereo->list()->searchField(), "LOOPBACK 3/");
+         QTest::keyClick(stereo->list()->searchField(), Qt::Key_Return);
+       },
+       setInput("loopbackStereo: 2")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.control);
@@ -416,7 +435,7 @@ TEST_F(TrackPanelView, ItBuildsItsBodyAgainOnlyWhenAThresholdIsCrossedOrTheInput
   EXPECT_EQ(panel.bodyBuildCount(), builds + 1);
   EXPECT_EQ(panel.midiChannelFilter(), nullptr);
   EXPECT_NE(panel.inputPicker(), nullptr);
-  EXPECT_EQ(panel.header()->shownIcon(), ui_kit::Icon::audioStereo);
+  EXPECT_EQ(panel.header()->shownIcon(), ui_kit::Icon::audioInputStereo);
   panel.resize(140, static_cast<int>(300 * env->sizeFactor()) - 1);
   EXPECT_EQ(panel.bodyBuildCount(), builds + 2);
   EXPECT_EQ(panel.inputPicker(), nullptr);
@@ -548,10 +567,10 @@ TEST(TrackPanelRules, InputIconsMidiChannelChoicesAndTheFirstInstrument) {
   const std::vector<IconCase> icons = {
       {"none", std::nullopt, std::nullopt},
       {"nothing set", generated::TrackInput{}, std::nullopt},
-      {"mono", mono, ui_kit::Icon::audioMono},
-      {"loopback mono", loopMono, ui_kit::Icon::audioMono},
-      {"stereo", stereoInput(0), ui_kit::Icon::audioStereo},
-      {"loopback stereo", loopStereo, ui_kit::Icon::audioStereo},
+      {"mono", mono, ui_kit::Icon::audioInputMono},
+      {"loopback mono", loopMono, ui_kit::Icon::audioInputMono},
+      {"stereo", stereoInput(0), ui_kit::Icon::audioInputStereo},
+      {"loopback stereo", loopStereo, ui_kit::Icon::audioInputStereo},
       {"midi", midiInput(std::nullopt, std::nullopt, std::nullopt), ui_kit::Icon::midiPort},
   };
   for (const auto& c : icons) {
@@ -639,6 +658,45 @@ TEST_F(ColumnCell, FollowsTheTracksLiveStateInPlaceAndTheMetersAlone) {
   EXPECT_TRUE(panel->data().extras->selected);
   container.set(host_api::cellSelectionProvider, host_api::MatrixSelection{host_api::TrackSelection{"t9"}});
   EXPECT_FALSE(panel->data().extras->selected);
+}
+
+// Which widgets a frame painted, and where in the fader.
+class PaintLog : public QObject {
+ public:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      painted.push_back(target);
+      regions.push_back(static_cast<QPaintEvent*>(event)->region());
+    }
+    return false;
+  }
+  std::vector<QObject*> painted;
+  std::vector<QRegion> regions;
+};
+
+TEST_F(ColumnCell, ANewPeakRepaintsOnlyTheChangedPartOfTheMeter) {
+  ColumnTrackPanel cell(*env, container, *host_api::columnAt(*grid, 0));
+  cell.resize(140, 320);
+  cell.show();
+  auto& state = registry->trackStateFor("t0");
+  state.peaks.set({-20.0, -20.0});
+  pumpFor(milliseconds(20));
+  auto* fader = cell.panel()->fader();
+  ASSERT_NE(fader, nullptr);
+  PaintLog log;
+  qApp->installEventFilter(&log);
+  state.peaks.set({-6.0, -20.0});
+  pumpFor(milliseconds(20));
+  qApp->removeEventFilter(&log);
+  ASSERT_EQ(log.painted.size(), 1u);
+  EXPECT_EQ(log.painted[0], fader);
+  // The first bar between its old and its new level, not the second.
+  const QRect region = log.regions[0].boundingRect();
+  const QRectF gauge = fader->gaugeRect();
+  EXPECT_TRUE(fader->meterRect().toAlignedRect().contains(region));
+  EXPECT_LE(region.right(), std::ceil(gauge.center().x()) + 1);
+  EXPECT_GE(region.top(), std::floor(gauge.bottom() - ui_kit::dbToFaderPosition(-6.0) * gauge.height()) - 2);
+  EXPECT_LE(region.bottom(), std::ceil(gauge.bottom() - ui_kit::dbToFaderPosition(-20.0) * gauge.height()) + 2);
 }
 
 TEST_F(ColumnCell, AColumnWithoutTrackShowsOnlyTheNoteUntilItGetsOne) {
