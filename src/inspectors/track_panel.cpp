@@ -343,6 +343,10 @@ TrackPanelHeader::TrackPanelHeader(ui_kit::UiEnvironment& env, TrackPanel& panel
   ui_kit::setHelpItemOf(env, this, trackLabelHelp());
   indicator_ = new InputTypeIndicator(env, this);
   indicator_->hide();
+  label_ = new QLabel(this);
+  label_->setObjectName(QStringLiteral("trackLabel"));
+  label_->setTextFormat(Qt::PlainText);
+  label_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
 }
 
 QWidget* TrackPanelHeader::indicator() const {
@@ -359,6 +363,15 @@ void TrackPanelHeader::refresh() {
   const double size = std::min(env_.scaled(16), height() * 0.8);
   indicator_->setGeometry(QRectF(pad, (height() - size) / 2, size, size).toAlignedRect());
   static_cast<InputTypeIndicator*>(indicator_)->show(shownIcon(), textColor());
+  // The name in one line, in the header's contrast colour.
+  const double left = indicator_->isVisibleTo(this) ? indicator_->geometry().right() + 1 + pad : pad;
+  const QRect area = QRectF(left, 0, std::max(0.0, width() - left - pad), height()).toAlignedRect();
+  label_->setGeometry(area);
+  label_->setFont(env_.font(env_.currentTheme().text.label));
+  QPalette palette = label_->palette();
+  palette.setColor(QPalette::WindowText, textColor());
+  label_->setPalette(palette);
+  label_->setText(label_->fontMetrics().elidedText(labelText(), Qt::ElideRight, area.width()));
   update();
 }
 
@@ -382,7 +395,6 @@ QMimeData* TrackPanelHeader::dragPayload() const {
 void TrackPanelHeader::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const auto& theme = env_.currentTheme();
   // The top corners follow the panel's rounded frame.
   painter.fillRect(rect(), panel_.frameColor());
   const double radius = env_.cornerRadius();
@@ -390,14 +402,6 @@ void TrackPanelHeader::paintEvent(QPaintEvent*) {
   path.addRoundedRect(QRectF(0, 0, width(), height() + radius), radius, radius);
   painter.setClipRect(rect());
   painter.fillPath(path, panel_.headerColor());
-  const double pad = env_.scaled(4);
-  QRectF area = QRectF(rect()).adjusted(pad, 0, -pad, 0);
-  if (indicator_->isVisibleTo(this)) area.setLeft(indicator_->geometry().right() + 1 + pad);
-  painter.setFont(env_.font(theme.text.label));
-  painter.setPen(textColor());
-  const QString shown = painter.fontMetrics().elidedText(labelText(), Qt::ElideRight,
-                                                         static_cast<int>(std::floor(area.width())));
-  painter.drawText(area, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
 }
 
 void TrackPanelHeader::mousePressEvent(QMouseEvent* event) {

@@ -205,6 +205,7 @@ class TrackPanelHeader : public QWidget {
   ui_kit::UiEnvironment& env_;
   TrackPanel& panel_;
   QWidget* indicator_;
+  QLabel* label_;
   std::optional<QPoint> pressedAt_;
   ui_kit::TapGesture taps_;
 };
