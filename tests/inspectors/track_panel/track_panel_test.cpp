@@ -440,7 +440,11 @@ TEST_F(TrackPanelView, ItBuildsItsBodyAgainOnlyWhenAThresholdIsCrossedOrTheInput
   EXPECT_EQ(panel.bodyBuildCount(), builds + 2);
   EXPECT_EQ(panel.inputPicker(), nullptr);
   EXPECT_EQ(panel.inputLabel(), nullptr);
-  EXPECT_NE(panel.inputMonitoring(), nullptr);
+  ASSERT_NE(panel.inputMonitoring(), nullptr);
+  // A body built while the panel is shown shows too.
+  settle();
+  EXPECT_TRUE(panel.inputMonitoring()->isVisible());
+  EXPECT_TRUE(panel.fader()->isVisible());
 }
 
 TEST_F(TrackPanelView, TheFxRowShowsTheChainsState) {
