@@ -1,8 +1,8 @@
 #pragma once
 // The master output cell at the foot of the scene column: the track panel set up for REAPER's master
-// output (its values from the master holders, its actions the matrix's master commands). Until the
-// track panel is there, a small read-out of the same values stands in. Also the outline overlay that
-// frames an area without taking its pointer input.
+// output (its values from the master holders, its actions the matrix's master commands). Without a
+// panel factory (the matrix library alone), a small read-out of the same values stands in. Also the
+// outline overlay that frames an area without taking its pointer input.
 //
 //   auto* cell = new MasterOutputCell(env, container);           // the read-out
 //   auto* cell = new MasterOutputCell(env, container, makePanel); // a panel given the data
@@ -16,11 +16,31 @@
 #include <QString>
 #include <QWidget>
 
+#include "generated/matrix_updates.pb.h"
+#include "host_api/proto_value.h"
 #include "platform/state_container.h"
 #include "ui_kit/state_watcher.h"
 #include "ui_kit/ui_environment.h"
 
 namespace vornakit::matrix {
+
+// What only the panel of a track has (the master has none of it).
+struct TrackPanelExtras {
+  // The track is the one the inspector shows.
+  bool selected = false;
+  std::function<void()> select;
+  std::function<void()> rename;
+  bool solo = false;
+  std::function<void()> toggleSolo;
+  bool arm = false;
+  std::function<void()> toggleArm;
+  double latency = 0;  // seconds of delay compensation
+  generated::TrackInputMonitoring inputMonitoring = generated::TRACK_INPUT_MONITORING_OFF;
+  std::function<void(generated::TrackInputMonitoring)> setInputMonitoring;
+  std::optional<host_api::ProtoValue<generated::TrackInput>> input;
+  std::function<void(const std::optional<generated::TrackInput>&)> setInput;
+  host_api::ProtoValue<generated::FxChain> fxChain;
+};
 
 // What a track panel shows and does: the values now, and the actions a gesture runs (each reads the
 // command context when it runs).
@@ -38,6 +58,8 @@ struct TrackPanelData {
   std::function<void()> showFx;
   std::function<void()> showRouting;
   std::vector<double> peaks;
+  // None for the master output panel.
+  std::optional<TrackPanelExtras> extras;
 };
 
 // "Master", the master holders' values, and the master commands; opening one effect does nothing.

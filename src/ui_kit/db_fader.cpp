@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWheelEvent>
@@ -74,8 +75,22 @@ DbFader::DbFader(UiEnvironment& env, DbFaderConfig config, QWidget* parent)
       }
       update();
     });
-  if (config_.peaks) peaksWatch_ = config_.peaks->listen([this](const std::vector<double>&) { update(); });
+  if (config_.peaks) {
+    // The peaks change many times a second: the gauge repaints only its bars' track, the compact
+    // form its whole background.
+    peaksWatch_ = config_.peaks->listen([this](const std::vector<double>& peaks) {
+      // A meter scrolled out of sight asks for nothing: it is painted afresh when it comes back.
+      if (visibleRegion().isEmpty()) return;
+      if (config_.showGauge) {
+        update(changedBarsRect(peaks).toAlignedRect());
+      } else {
+        update();
+      }
+    });
+  }
   lookWatch_ = env_.watchLook([this] {
+    meterColors_.reset();
+    textHeights_.reset();
     updateGeometry();
     update();
   });
@@ -113,14 +128,40 @@ QSize DbFader::sizeHint() const {
 
 QRectF DbFader::gaugeRect() const {
   const double s = env_.sizeFactor();
-  const QFontMetricsF text(env_.font(env_.currentTheme().text.smallLabel));
-  QFont labelFont = env_.font(env_.currentTheme().text.smallLabel);
-  labelFont.setPixelSize(std::max(1, static_cast<int>(8 * s)));
-  const double labelHalf = QFontMetricsF(labelFont).height() / 2;
-  const double top = text.height() + 2 + labelHalf;
+  // Font metrics are dear for something each peak asks: measured once per look.
+  if (!textHeights_) {
+    const QFontMetricsF text(env_.font(env_.currentTheme().text.smallLabel));
+    QFont labelFont = env_.font(env_.currentTheme().text.smallLabel);
+    labelFont.setPixelSize(std::max(1, static_cast<int>(8 * s)));
+    textHeights_ = {text.height(), QFontMetricsF(labelFont).height()};
+  }
+  const double labelHalf = textHeights_->second / 2;
+  const double top = textHeights_->first + 2 + labelHalf;
   const double bottom = height() - labelHalf;
   const double left = 22 * s;
   return QRectF(left, top, 8 * s, std::max(0.0, bottom - top));
+}
+
+QRectF DbFader::changedBarsRect(const std::vector<double>& peaks) {
+  const auto bars = peakBarPositions(peaks);
+  const auto gauge = gaugeRect();
+  const double half = gauge.width() / 2;
+  QRectF changed;
+  for (std::size_t i = 0; i < std::max(bars.size(), shownBars_.size()); ++i) {
+    const double was = i < shownBars_.size() ? shownBars_[i] : 0.0;
+    const double now = i < bars.size() ? bars[i] : 0.0;
+    if (was == now && i < shownBars_.size() && i < bars.size()) continue;
+    const double top = gauge.bottom() - std::max(was, now) * gauge.height();
+    const double bottom = gauge.bottom() - std::min(was, now) * gauge.height();
+    changed |= QRectF(gauge.left() + static_cast<double>(i) * half, top, half, bottom - top);
+  }
+  shownBars_ = bars;
+  // A pixel around for the edges the bars are drawn with.
+  return changed.isEmpty() ? QRectF() : changed.adjusted(-1, -1, 1, 1) & meterRect();
+}
+
+QRectF DbFader::meterRect() const {
+  return gaugeRect().adjusted(-1, -1, 1, 1);
 }
 
 QRectF DbFader::handleRect() const {
@@ -145,11 +186,18 @@ void DbFader::report(double position) {
   if (config_.onChanged) config_.onChanged(faderPositionToDb(position));
 }
 
-void DbFader::paintEvent(QPaintEvent*) {
+void DbFader::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   if (config_.showGauge) {
-    paintGauge(painter);
+    // A new peak exposes the bars alone: the texts and the handle around them stay as they are.
+    if (meterRect().toAlignedRect().contains(event->rect())) {
+      paintBars(painter, event->rect());
+      // The handle's tip may reach into the bars' margin.
+      if (handleRect().adjusted(-2, -2, 2, 2).intersects(QRectF(event->rect()))) paintHandle(painter);
+    } else {
+      paintGauge(painter);
+    }
   } else {
     paintCompactBackground(painter);
   }
@@ -165,6 +213,35 @@ void DbFader::paintCompactBackground(QPainter& painter) {
   painter.drawRoundedRect(QRectF(rect()), radius, radius);
 }
 
+void DbFader::paintBars(QPainter& painter, const QRect& exposed) {
+  const double s = env_.sizeFactor();
+  const auto gauge = gaugeRect();
+  shownBars_ = peakBarPositions(peaks());
+  // Choosing the pair of accents weighs many colour pairs: once per look, not per peak.
+  if (!meterColors_) meterColors_ = levelMeterColors(env_.currentTheme().colors);
+  const LevelMeterColors& meter = *meterColors_;
+  // Track: where the exposed part keeps clear of its rounded ends, a plain fill does.
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(meter.track);
+  const double radius = 2 * s;
+  if (exposed.top() > gauge.top() + radius + 1 && exposed.bottom() < gauge.bottom() - radius - 1) {
+    painter.fillRect(gauge & QRectF(exposed), meter.track);
+  } else {
+    painter.drawRoundedRect(gauge, radius, radius);
+  }
+
+  // Level bars: left half for the first channel, right half for the second.
+  const auto bars = peakBarPositions(peaks());
+  const QColor barColors[] = {meter.first, meter.second};
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    const double barHeight = bars[i] * gauge.height();
+    const double half = gauge.width() / 2;
+    painter.setBrush(barColors[i]);
+    painter.drawRect(
+        QRectF(gauge.left() + static_cast<double>(i) * half, gauge.bottom() - barHeight, half, barHeight));
+  }
+}
+
 void DbFader::paintGauge(QPainter& painter) {
   const auto& theme = env_.currentTheme();
   const auto& colors = theme.colors;
@@ -178,22 +255,7 @@ void DbFader::paintGauge(QPainter& painter) {
   painter.drawText(QRectF(0, 0, width(), textMetrics.height()), Qt::AlignCenter | Qt::TextSingleLine,
                    QString::fromStdString(formatDb(volume())));
 
-  // Track.
-  const LevelMeterColors meter = levelMeterColors(colors);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(meter.track);
-  painter.drawRoundedRect(gauge, 2 * s, 2 * s);
-
-  // Level bars: left half for the first channel, right half for the second.
-  const auto bars = peakBarPositions(peaks());
-  const QColor barColors[] = {meter.first, meter.second};
-  for (std::size_t i = 0; i < bars.size(); ++i) {
-    const double barHeight = bars[i] * gauge.height();
-    const double half = gauge.width() / 2;
-    painter.setBrush(barColors[i]);
-    painter.drawRect(
-        QRectF(gauge.left() + static_cast<double>(i) * half, gauge.bottom() - barHeight, half, barHeight));
-  }
+  paintBars(painter, rect());
 
   // Scale labels.
   QFont labelFont = env_.font(theme.text.smallLabel);
@@ -207,7 +269,13 @@ void DbFader::paintGauge(QPainter& painter) {
                      Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, mark.label);
   }
 
-  // Handle: an arrow pointing at the scale.
+  paintHandle(painter);
+}
+
+void DbFader::paintHandle(QPainter& painter) {
+  const auto& colors = env_.currentTheme().colors;
+  const double s = env_.sizeFactor();
+  // An arrow pointing at the scale.
   const auto handle = handleRect();
   QPainterPath arrow;
   arrow.moveTo(handle.left(), handle.center().y());

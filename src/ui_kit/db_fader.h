@@ -16,6 +16,7 @@
 #include "platform/observable_value.h"
 #include "platform/subscription.h"
 #include "ui_kit/help_item.h"
+#include "ui_kit/styling.h"
 
 namespace vornakit::ui_kit {
 
@@ -57,6 +58,8 @@ class DbFader : public QWidget {
   // The scale's area (gauge form).
   QRectF gaugeRect() const;
   QRectF handleRect() const;
+  // What a change of the peaks repaints in the gauge form: the level bars' track.
+  QRectF meterRect() const;
   std::vector<FaderMark> shownMarks() const;
   std::optional<double> pendingPosition() const { return pendingPosition_; }
   bool handleHovered() const { return handleHovered_; }
@@ -79,6 +82,11 @@ class DbFader : public QWidget {
   double positionAtY(double y) const;
   void report(double position);
   void paintGauge(QPainter& painter);
+  // The track and the bars, within `exposed`.
+  void paintBars(QPainter& painter, const QRect& exposed);
+  // What a change to `peaks` repaints: the spans of the bars between their shown and new levels.
+  QRectF changedBarsRect(const std::vector<double>& peaks);
+  void paintHandle(QPainter& painter);
   void paintCompactBackground(QPainter& painter);
 
   UiEnvironment& env_;
@@ -89,6 +97,10 @@ class DbFader : public QWidget {
   // The current press: on the handle, or a drag of the whole form.
   enum class Press { none, handle, form } press_ = Press::none;
   double lastY_ = 0;
+  std::optional<LevelMeterColors> meterColors_;
+  std::vector<double> shownBars_;
+  // Heights of the volume text and of the scale labels.
+  mutable std::optional<std::pair<double, double>> textHeights_;
   platform::Subscription volumeWatch_;
   platform::Subscription peaksWatch_;
   platform::Subscription lookWatch_;

@@ -41,6 +41,7 @@ enum class Icon {
   inputMonitoringOff,
   inputMonitoringOn,
   instanceList,  // pick another instance
+  instrument,    // an instrument plug-in on a track
   lightMode,
   menu,
   metronomeOff,  // the click is off
@@ -60,6 +61,7 @@ enum class Icon {
   recordArmed,
   redo,
   refresh,
+  routing,  // a track's sends and receives
   save,
   search,
   settings,

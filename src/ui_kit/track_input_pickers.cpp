@@ -1,7 +1,14 @@
 #include "ui_kit/track_input_pickers.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QAbstractItemView>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QToolButton>
+
+#include "ui_kit/drop_down_look.h"
 
 #include "ui_kit/help_attach.h"
 #include "ui_kit/icons.h"
@@ -121,6 +128,18 @@ MidiChannelPicker::MidiChannelPicker(UiEnvironment& env, MidiChannelPickerConfig
   setFont(env_.font(env_.currentTheme().text.body));
   for (const auto& entry : entries_) addItem(entry.label);
   setCursor(Qt::PointingHandCursor);
+  view()->setItemDelegate(new DropDownEntryDelegate(env_, this));
+  if (config_.help) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      const auto& help = entries_[i].help;
+      if (help.description) setItemData(static_cast<int>(i), *help.description, Qt::ToolTipRole);
+    }
+  }
+  lookWatch_ = env_.watchLook([this] {
+    setFont(env_.font(env_.currentTheme().text.body));
+    updateGeometry();
+    update();
+  });
   connect(this, &QComboBox::activated, this, [this](int index) {
     if (updating_ || index < 0 || index >= static_cast<int>(entries_.size())) return;
     const auto value = entries_[static_cast<std::size_t>(index)].value;
@@ -140,7 +159,31 @@ void MidiChannelPicker::setChannel(std::optional<int> channel) {
   updating_ = true;
   setCurrentIndex(index);
   updating_ = false;
-  setHelpItemOf(env_, this, entries_[static_cast<std::size_t>(index)].help);
+  setHelpItemOf(env_, this, config_.help ? config_.help : entries_[static_cast<std::size_t>(index)].help);
+  update();
+}
+
+QString MidiChannelPicker::shownLabel() const {
+  const int index = std::clamp(currentIndex(), 0, static_cast<int>(entries_.size()) - 1);
+  const auto& entry = entries_[static_cast<std::size_t>(index)];
+  return dropDownShownLabel(env_, width(), entry.label, entry.shortLabel);
+}
+
+QSize MidiChannelPicker::sizeHint() const {
+  const QFontMetrics metrics(font());
+  const auto look = dropDownLook(env_);
+  return {metrics.horizontalAdvance(QStringLiteral("Channel 16")) + static_cast<int>(look.arrowSize) +
+              static_cast<int>(env_.scaled(8)),
+          static_cast<int>(std::lround(look.arrowSize))};
+}
+
+QSize MidiChannelPicker::minimumSizeHint() const {
+  return {static_cast<int>(std::lround(dropDownLook(env_).arrowSize)), 0};
+}
+
+void MidiChannelPicker::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  paintDropDownField(painter, env_, QRectF(rect()), shownLabel());
 }
 
 }  // namespace vornakit::ui_kit

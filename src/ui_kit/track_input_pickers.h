@@ -62,6 +62,8 @@ struct MidiChannelPickerConfig {
   std::optional<HelpItem> noneHelpItem;
   std::optional<int> channel;
   std::function<void(std::optional<int>)> onChanged;
+  // What the field is for; the entries' own help then shows on the menu's entries only.
+  std::optional<HelpItem> help;
 };
 
 class MidiChannelPicker : public QComboBox {
@@ -71,12 +73,20 @@ class MidiChannelPicker : public QComboBox {
   MidiChannelPicker(UiEnvironment& env, MidiChannelPickerConfig config, QWidget* parent = nullptr);
   void setChannel(std::optional<int> channel);
   const std::vector<MidiChannelEntry>& entries() const { return entries_; }
+  // The label the field shows: the entry's, or its short one where that does not fit.
+  QString shownLabel() const;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   UiEnvironment& env_;
   MidiChannelPickerConfig config_;
   std::vector<MidiChannelEntry> entries_;
   bool updating_ = false;
+  platform::Subscription lookWatch_;
 };
 
 }  // namespace vornakit::ui_kit

@@ -53,3 +53,14 @@ vornakit_test(app_user_input_controllers_process_test QT XVFB
   LIBS vornakit_app vornakit_test_support vornakit_app_driver Qt6::Widgets Qt6::Test)
 target_compile_definitions(app_user_input_controllers_process_test PRIVATE VORNAKIT_APP_EXE="$<TARGET_FILE:vornakit-app>")
 add_dependencies(app_user_input_controllers_process_test vornakit-app)
+
+# The track panels in the shipped executable under Xvfb.
+vornakit_test(app_track_panel_process_test QT XVFB
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/main.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/frame_replica.h
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/frame_replica.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/user_input/track_panel_process_test.cpp
+  LIBS vornakit_app vornakit_test_support vornakit_app_driver Qt6::Widgets Qt6::Test)
+target_compile_definitions(app_track_panel_process_test PRIVATE VORNAKIT_APP_EXE="$<TARGET_FILE:vornakit-app>")
+add_dependencies(app_track_panel_process_test vornakit-app)

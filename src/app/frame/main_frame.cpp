@@ -29,6 +29,8 @@
 #include "host_api/matrix_state.h"
 #include "host_api/service_providers.h"
 #include "inspectors/matrix_start_timing_picker.h"
+#include "inspectors/track_panel.h"
+#include "matrix/master_output_cell.h"
 #include "matrix/matrix_page.h"
 #include "matrix/transport_toolbar.h"
 #include "ui_kit/app_settings_state.h"
@@ -60,22 +62,27 @@ PageViews shellPageViews(ui_kit::UiEnvironment& env, platform::ProviderContainer
     return new controllers::projection::ProjectionPage(*env, *container);
   };
   views.rondelay = [env = &env, container = &container](const RondelayLocation& location) -> QWidget* {
-    return new ClipLauncherGateView(
-        *env, *container, location.instanceKeyOrId, [env, container]() -> QWidget* {
-          matrix::MatrixPagePlaces places;
-          places.sideArea = [env, container] { return new SidePane(*env, *container); };
-          places.toolbar = [env, container]() -> QWidget* {
-            matrix::TransportToolbarParts parts;
-            parts.startTimingPicker = [](ui_kit::UiEnvironment& e,
-                                         platform::ProviderContainer& c) -> QWidget* {
-              auto* picker = new inspectors::MatrixStartTimingPicker(e, c);
-              picker->setFixedWidth(static_cast<int>(std::lround(e.scaled(130))));
-              return picker;
-            };
-            return new matrix::TransportToolbar(*env, *container, std::move(parts));
-          };
-          return new matrix::ContentColumnView(*env, *container, std::move(places));
-        });
+    return new ClipLauncherGateView(*env, *container, location.instanceKeyOrId, [env, container]() -> QWidget* {
+      matrix::MatrixPagePlaces places;
+      places.sideArea = [env, container] { return new SidePane(*env, *container); };
+      places.trackPanel = [env, container](host_api::ColumnEntry& column, host_api::TrackLiveState*,
+                                           std::int64_t) -> QWidget* {
+        return new inspectors::ColumnTrackPanel(*env, *container, column);
+      };
+      places.mainOutput = [env, container]() -> QWidget* {
+        return new matrix::MasterOutputCell(*env, *container, inspectors::trackPanelFactory());
+      };
+      places.toolbar = [env, container]() -> QWidget* {
+        matrix::TransportToolbarParts parts;
+        parts.startTimingPicker = [](ui_kit::UiEnvironment& e, platform::ProviderContainer& c) -> QWidget* {
+          auto* picker = new inspectors::MatrixStartTimingPicker(e, c);
+          picker->setFixedWidth(static_cast<int>(std::lround(e.scaled(130))));
+          return picker;
+        };
+        return new matrix::TransportToolbar(*env, *container, std::move(parts));
+      };
+      return new matrix::ContentColumnView(*env, *container, std::move(places));
+    });
   };
   return views;
 }

@@ -139,7 +139,7 @@ TEST_P(ThemeSwitch, EveryTextOfTheMatrixPageAndAnOpenDialogReadsInTheNewTheme) {
   settle();
   openDialogAndSwitch([&] { matrix::openTempoSettingsDialog(*env, container, frame); });
   // Seen on screenshots with the old theme's colour: each of them was measured.
-  for (const char* text : {"1", "Master", "0.0 dB", "Matrix playback settings", "Tempo settings",
+  for (const char* text : {"1", "Master", "Matrix playback settings", "Tempo settings",
                            "Click and tap", "Click volume", "How to change the click sound"}) {
     EXPECT_TRUE(measured.count(QString::fromUtf8(text))) << text;
   }
