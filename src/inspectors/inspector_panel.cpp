@@ -83,9 +83,12 @@ void InspectorPanel::setSections(std::vector<PanelSectionPlan> plans) {
 }
 
 std::vector<ui_kit::PropertySectionView*> InspectorPanel::sections() const {
+  // By their place in the body, whoever put them there; a retired one is hidden until it goes.
   std::vector<ui_kit::PropertySectionView*> out;
-  for (const auto& s : shown_) {
-    if (s.view) out.push_back(s.view);
+  for (int i = 0; i < body_->count(); ++i) {
+    auto* view = dynamic_cast<ui_kit::PropertySectionView*>(body_->itemAt(i)->widget());
+    if (view && !(view->isHidden() && view->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+      out.push_back(view);
   }
   return out;
 }

@@ -43,6 +43,7 @@ class InspectorPanel : public QWidget {
   void setSections(std::vector<PanelSectionPlan> plans);
   // True while setSections runs: a field that loses the focus then reports no edit (handlers check it).
   bool isRebuilding() const { return rebuilding_; }
+  // The sections in the body, top to bottom.
   std::vector<ui_kit::PropertySectionView*> sections() const;
 
  protected:

@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include "inspectors/inspector_panel.h"
+
 namespace vornakit::inspectors {
 
 namespace {
@@ -43,7 +45,7 @@ class EditorSlot : public QWidget {
     const auto typing = focusedTyping(content_);
     if (content_) {
       layout()->removeWidget(content_);
-      retire(content_);
+      retireView(content_);
     }
     content_ = editor;
     if (!editor) return;
@@ -58,13 +60,6 @@ class EditorSlot : public QWidget {
 };
 
 }  // namespace
-
-void retire(QWidget* view) {
-  if (!view) return;
-  for (auto* child : view->findChildren<QObject*>()) child->blockSignals(true);
-  view->hide();
-  view->deleteLater();
-}
 
 ui_kit::PropertyRow rowOfSpec(ui_kit::UiEnvironment& env, const ui_kit::PropertyRowSpec& spec) {
   if (const auto* name = std::get_if<ui_kit::NameRowSpec>(&spec))
@@ -81,7 +76,7 @@ ui_kit::PropertyRow rowOfSpec(ui_kit::UiEnvironment& env, const ui_kit::Property
 }
 
 void LiveSection::clear() {
-  retire(view_);
+  retireView(view_);
   view_ = nullptr;
   shape_.clear();
   rows_ = std::make_shared<RowSlots>();
@@ -142,7 +137,7 @@ ui_kit::PropertySectionView* LiveSection::show(ui_kit::UiEnvironment& env, ui_ki
     if (QWidget* parent = view_->parentWidget(); parent && parent->layout()) {
       delete parent->layout()->replaceWidget(view_, fresh);
     }
-    retire(view_);
+    retireView(view_);
   }
   view_ = fresh;
   restoreTyping(fresh, typing);

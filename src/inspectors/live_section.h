@@ -16,9 +16,6 @@
 
 namespace vornakit::inspectors {
 
-// Takes a view out without a word: its editors lose focus as they go and must not report that as an edit.
-void retire(QWidget* view);
-
 ui_kit::PropertyRow rowOfSpec(ui_kit::UiEnvironment& env, const ui_kit::PropertyRowSpec& spec);
 
 class LiveSection {

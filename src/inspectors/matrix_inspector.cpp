@@ -1,6 +1,5 @@
 #include "inspectors/matrix_inspector.h"
 
-#include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -228,32 +227,16 @@ OptionSelector<TransportSyncMode> transportSyncSelector(
 }
 
 MatrixSettingsPanel::MatrixSettingsPanel(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
-                                         QString title, MatrixSectionsBuilder build, QWidget* parent)
-    : QWidget(parent),
-      env_(env),
+                                         const QString& title, InspectorPanelKind kind,
+                                         MatrixSectionsBuilder build, QWidget* parent)
+    : InspectorPanel(env, title, kind, parent),
       container_(container),
-      title_(std::move(title)),
       build_(std::move(build)),
       watcher_([this] { refresh(); }) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(4);
-  auto* heading = ui_kit::makePlainLabel(env_, title_, env_.currentTheme().text.heading, this);
-  heading->setObjectName(QStringLiteral("panelTitle"));
-  heading->setAlignment(Qt::AlignCenter);
-  layout->addWidget(heading);
   watcher_.watch(container_, host_api::matrixSettingsProvider, host_api::resampleModesProvider,
                  host_api::pitchShiftModesProvider);
   watcher_.watchLook(env_);
   refresh();
-}
-
-std::vector<ui_kit::PropertySectionView*> MatrixSettingsPanel::sections() const {
-  std::vector<ui_kit::PropertySectionView*> out;
-  for (const auto& s : sections_) {
-    if (auto* view = s->view()) out.push_back(view);
-  }
-  return out;
 }
 
 void MatrixSettingsPanel::edit(const MatrixSettingsChange& change) const {
@@ -279,7 +262,6 @@ void MatrixSettingsPanel::refresh() {
     sections_.clear();
     signatures_.clear();
   }
-  auto* column = static_cast<QVBoxLayout*>(layout());
   for (std::size_t i = 0; i < planned.size(); ++i) {
     if (i == sections_.size()) {
       sections_.push_back(std::make_unique<LiveSection>());
@@ -294,15 +276,15 @@ void MatrixSettingsPanel::refresh() {
       const auto it = values.find(label);
       return it == values.end() ? std::string() : it->second;
     });
-    if (!placed) column->addWidget(view);
+    if (!placed) body()->addWidget(view);
     signatures_[i] = std::move(signature);
   }
 }
 
 MatrixSettingsPanel* buildMatrixPlaybackPanel(ui_kit::UiEnvironment& env,
                                               platform::ProviderContainer& container, QWidget* parent) {
-  return new MatrixSettingsPanel(env, container, QStringLiteral("Matrix playback settings"), playbackSections,
-                                 parent);
+  return new MatrixSettingsPanel(env, container, QStringLiteral("Matrix playback settings"),
+                                 InspectorPanelKind::playback, playbackSections, parent);
 }
 
 }  // namespace vornakit::inspectors

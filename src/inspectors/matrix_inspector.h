@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "inspectors/clip_option_selectors.h"
+#include "inspectors/inspector_panel.h"
 #include "inspectors/live_section.h"
 #include "model/matrix_settings.h"
 #include "ui_kit/property_rows.h"
@@ -65,25 +66,22 @@ ui_kit::HelpItem matrixHelp(const char* topic, const QString& description);
 using MatrixSectionsBuilder = std::function<std::vector<MatrixSettingsSection>(
     const model::MatrixSettings& settings, const MatrixSettingsEdit& edit, const SelectorViews& views)>;
 
-// A titled panel of sections over the host's matrix settings; a host update replaces only the editors
-// whose values changed.
-class MatrixSettingsPanel : public QWidget {
+// A panel of sections over the host's matrix settings; a host update replaces only the editors whose
+// values changed.
+class MatrixSettingsPanel : public InspectorPanel {
  public:
-  MatrixSettingsPanel(ui_kit::UiEnvironment& env, platform::ProviderContainer& container, QString title,
-                      MatrixSectionsBuilder build, QWidget* parent = nullptr);
-  QString title() const { return title_; }
+  MatrixSettingsPanel(ui_kit::UiEnvironment& env, platform::ProviderContainer& container,
+                      const QString& title, InspectorPanelKind kind, MatrixSectionsBuilder build,
+                      QWidget* parent = nullptr);
   // The settings as last shown.
   const model::MatrixSettings& shownSettings() const { return shown_; }
-  std::vector<ui_kit::PropertySectionView*> sections() const;
   // Brings the panel up to date now (it does so by itself after the event that changed something).
   void refresh();
 
  private:
   void edit(const MatrixSettingsChange& change) const;
 
-  ui_kit::UiEnvironment& env_;
   platform::ProviderContainer& container_;
-  const QString title_;
   const MatrixSectionsBuilder build_;
   model::MatrixSettings shown_;
   std::string shownLook_;

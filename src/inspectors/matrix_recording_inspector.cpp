@@ -437,7 +437,7 @@ OptionSelector<ClipPlayStopTimingOverrideAfterRecording> playStopOverrideSelecto
 MatrixSettingsPanel* buildMatrixRecordingPanel(ui_kit::UiEnvironment& env,
                                                platform::ProviderContainer& container, QWidget* parent) {
   return new MatrixSettingsPanel(env, container, QStringLiteral("Matrix recording settings"),
-                                 recordingSections, parent);
+                                 InspectorPanelKind::recording, recordingSections, parent);
 }
 
 }  // namespace vornakit::inspectors

@@ -18,7 +18,6 @@
 #include "host_api/service_providers.h"
 #include "host_api/track_state_registry.h"
 #include "inspectors/inspector_panel.h"
-#include "inspectors/matrix_inspector.h"
 #include "support/demo_host.h"
 #include "support/widget_test_support.h"
 #include "ui_kit/app_settings_state.h"
@@ -87,7 +86,6 @@ class SidePaneTest : public ::testing::Test {
     std::vector<QString> names;
     for (QWidget* view : pane->inspectorViews()) {
       // The built inspectors name themselves by their panels' titles.
-      if (auto* panel = dynamic_cast<inspectors::MatrixSettingsPanel*>(view)) names.push_back(panel->title());
       if (auto* panel = dynamic_cast<inspectors::InspectorPanel*>(view)) names.push_back(panel->title());
       for (auto* panel : childrenOf<inspectors::InspectorPanel>(view)) {
         if (panel->isVisibleTo(view)) names.push_back(panel->title());

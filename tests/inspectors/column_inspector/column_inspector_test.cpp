@@ -35,6 +35,7 @@ namespace {
 
 using matrix::test::CommandHostRig;
 using matrix::test::commandText;
+using matrix::test::escapedText;
 using matrix::test::Transport;
 using model::ColumnSettings;
 using ::testing::ElementsAre;
@@ -71,14 +72,9 @@ std::string replaced(std::string document, const std::string& from, const std::s
 }
 
 std::string setColumnSettingsText(const std::string& document, int column = 0) {
-  std::string quoted;
-  for (char ch : document) {
-    if (ch == '"' || ch == '\\') quoted += '\\';
-    quoted += ch;
-  }
   const std::string address =
       column == 0 ? "columnAddress { matrixId: 9 }" : "columnAddress { matrixId: 9 columnIndex: 1 }";
-  return commandText("SetColumnSettings", address + " settings: \"" + quoted + "\"");
+  return commandText("SetColumnSettings", address + " settings: \"" + escapedText(document) + "\"");
 }
 
 model::Matrix matrixWith(const ColumnSettings& first) {

@@ -31,6 +31,7 @@ using inspectors::test::in;
 using inspectors::test::rowOf;
 using matrix::test::CommandHostRig;
 using matrix::test::commandText;
+using matrix::test::escapedText;
 using matrix::test::Transport;
 using model::MatrixSettings;
 using ::testing::ElementsAre;
@@ -59,22 +60,13 @@ MatrixSettings received() {
   return s;
 }
 
-std::string quoted(const std::string& json) {
-  std::string out;
-  for (char ch : json) {
-    if (ch == '"' || ch == '\\') out += '\\';
-    out += ch;
-  }
-  return out;
-}
-
 std::string sent(const MatrixSettings& settings) {
   return commandText("SetMatrixSettings",
-                     "matrixId: 9 settings: \"" + quoted(model::toJsonText(settings)) + "\"");
+                     "matrixId: 9 settings: \"" + escapedText(model::toJsonText(settings)) + "\"");
 }
 
 std::string sentJson(const std::string& json) {
-  return commandText("SetMatrixSettings", "matrixId: 9 settings: \"" + quoted(json) + "\"");
+  return commandText("SetMatrixSettings", "matrixId: 9 settings: \"" + escapedText(json) + "\"");
 }
 
 void clickTile(QWidget* row, int index) {
@@ -133,6 +125,9 @@ void runCases(CommandHostRig& rig, const MatrixSettingsPanel& panel, const std::
 TEST_P(MatrixInspectorTest, FullTransportSyncSendsEverythingElseAsReceived) {
   const auto panel = open(false);
   EXPECT_EQ(panel->title(), "Matrix playback settings");
+  EXPECT_EQ(panel->kind(), InspectorPanelKind::playback);
+  ASSERT_NE(panel->kindMark(), nullptr);
+  EXPECT_EQ(panel->sections().size(), 2u);
   auto* toggle = in<QPushButton>(rowOf(*panel, "Transport synchronization"));
   EXPECT_EQ(toggle->text(), "Partial \u2190");
   toggle->click();
@@ -219,6 +214,9 @@ TEST_P(MatrixInspectorTest, EachPlaybackRowSendsTheWholeSettingsWithItsFieldChan
 TEST_P(MatrixInspectorTest, EachRecordingRowSendsTheWholeSettingsWithItsFieldChanged) {
   const auto panel = open(true);
   EXPECT_EQ(panel->title(), "Matrix recording settings");
+  EXPECT_EQ(panel->kind(), InspectorPanelKind::recording);
+  ASSERT_NE(panel->kindMark(), nullptr);
+  EXPECT_EQ(panel->sections().size(), 3u);
   const auto record = [](MatrixSettings& s) -> model::MatrixClipRecordSettings& {
     return s.clipRecordSettings;
   };
@@ -264,9 +262,9 @@ TEST_P(MatrixInspectorTest, OpenEndKeepsTheLengthAndTheTempoRangeLeavesTheRecord
   in<QCheckBox>(rowOf(*panel, "Limit recording length"))->click();
   const auto openEnd = rig.takeCommands(1);
   ASSERT_EQ(openEnd.size(), 1u);
-  EXPECT_THAT(openEnd.front(), ::testing::HasSubstr(quoted(R"("length_mode":"OpenEnd")")));
+  EXPECT_THAT(openEnd.front(), ::testing::HasSubstr(escapedText(R"("length_mode":"OpenEnd")")));
   EXPECT_THAT(openEnd.front(),
-              ::testing::HasSubstr(quoted(R"("custom_length":{"numerator":3,"denominator":8})")));
+              ::testing::HasSubstr(escapedText(R"("custom_length":{"numerator":3,"denominator":8})")));
   in<ui_kit::TempoRangeField>(rowOf(*panel, "Tempo detection range"))
       ->minField()
       ->fieldConfig()
@@ -274,8 +272,8 @@ TEST_P(MatrixInspectorTest, OpenEndKeepsTheLengthAndTheTempoRangeLeavesTheRecord
   const auto range = rig.takeCommands(1);
   ASSERT_EQ(range.size(), 1u);
   EXPECT_THAT(range.front(),
-              ::testing::HasSubstr(quoted(R"("common_tempo_range":{"min":80.0,"max":180.0})")));
-  EXPECT_THAT(range.front(), ::testing::HasSubstr(quoted("\"clip_record_settings\":" + record)));
+              ::testing::HasSubstr(escapedText(R"("common_tempo_range":{"min":80.0,"max":180.0})")));
+  EXPECT_THAT(range.front(), ::testing::HasSubstr(escapedText("\"clip_record_settings\":" + record)));
 }
 
 TEST_P(MatrixInspectorTest, TwoQuickEditsBothStartFromTheShownSettings) {

@@ -199,9 +199,13 @@ class TrackInputPickerTest : public ::testing::Test {
       channels.items.push_back(c);
     }
     container.set(host_api::audioInputChannelsProvider, channels);
+    setMidiInputs({{1, "Keys", 2}, {2, "Pads", 0}});
+    window.resize(1000, 800);
+  }
+  // The host's MIDI inputs: id, name and status.
+  void setMidiInputs(const std::vector<std::tuple<int, std::string, int>>& inputs) {
     host_api::ProtoList<generated::MidiInputDevice> devices;
-    for (const auto& [id, name, status] :
-         std::vector<std::tuple<int, std::string, int>>{{1, "Keys", 2}, {2, "Pads", 0}}) {
+    for (const auto& [id, name, status] : inputs) {
       generated::MidiInputDevice d;
       d.set_id(id);
       d.set_name(name);
@@ -209,7 +213,6 @@ class TrackInputPickerTest : public ::testing::Test {
       devices.items.push_back(d);
     }
     container.set(host_api::midiInputDevicesProvider, devices);
-    window.resize(1000, 800);
   }
   void settle() {
     pumpFor(std::chrono::milliseconds(5));
@@ -336,19 +339,8 @@ TEST_F(TrackInputPickerTest, AudioTabsShowUnnamedChannelsStruckOnlyWithTheFlagAn
 }
 
 TEST_F(TrackInputPickerTest, GrabsOfTheDialogsInBothThemes) {
-  host_api::ProtoList<generated::MidiInputDevice> devices;
-  for (const auto& [id, name, status] :
-       std::vector<std::tuple<int, std::string, int>>{{1, "Keys", 2},
-                                                      {2, "Pads (unplugged)", 0},
-                                                      {3, "Drum brain (disabled)", 1},
-                                                      {12, "Launch grid", 2}}) {
-    generated::MidiInputDevice d;
-    d.set_id(id);
-    d.set_name(name);
-    d.set_status(static_cast<generated::MidiDeviceStatus>(status));
-    devices.items.push_back(d);
-  }
-  container.set(host_api::midiInputDevicesProvider, devices);
+  setMidiInputs(
+      {{1, "Keys", 2}, {2, "Pads (unplugged)", 0}, {3, "Drum brain (disabled)", 1}, {12, "Launch grid", 2}});
   container.set(showUnavailableProvider, true);
   window.resize(1000, 640);
   for (const auto& [brightness, suffix] :

@@ -172,4 +172,13 @@ std::string commandText(const std::string& method, const std::string& requestTex
   return commandText(*message);
 }
 
+std::string escapedText(const std::string& text) {
+  std::string out;
+  for (char ch : text) {
+    if (ch == '"' || ch == '\\') out += '\\';
+    out += ch;
+  }
+  return out;
+}
+
 }  // namespace vornakit::matrix::test

@@ -48,6 +48,8 @@ class CommandHostRig {
 // at their default values (an enum's zero) are left out there, so an expectation may spell them.
 std::string commandText(const std::string& method, const std::string& requestText);
 std::string commandText(const google::protobuf::Message& request);
+// A text (a JSON document, say) escaped to stand between the quotes of a string field of such a request text.
+std::string escapedText(const std::string& text);
 
 // "Grpc" or "Embedded", for the names of tests run with either transport.
 inline std::string transportTestName(const ::testing::TestParamInfo<Transport>& info) {
