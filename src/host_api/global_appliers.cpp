@@ -152,8 +152,9 @@ void applyUnitUpdates(BackboneUpdateHandler& handler, const generated::GetOccasi
     switch (update.update_case()) {
       case U::kEverythingHasChanged: {
         handler.resubscribeToUnitUpdates();
-        const auto& projected = container.read(currentUnitIdProvider);
-        if (projected && *projected == static_cast<std::int64_t>(update.unitid())) {
+        // By the unit the page shows, which is the first unit when the route's unit is gone.
+        const auto projected = container.read(projectedUnitIdProvider);
+        if (projected && *projected == update.unitid()) {
           container.update(projectionDataRevisionProvider,
                            [](std::uint64_t revision) { return revision + 1; });
         }

@@ -24,5 +24,8 @@ extern const platform::StateProvider<std::vector<KnownUnit>> unitsProvider;
 // The route parameter `unitId` of the current page; none until a unit page was shown (the shell
 // writes it).
 extern const platform::StateProvider<std::optional<std::int64_t>> currentUnitIdProvider;
+// The unit a unit page shows: the route's unit when the instance has a unit of that id, else the
+// first unit; none without units.
+extern const platform::Provider<std::optional<std::uint32_t>> projectedUnitIdProvider;
 
 }  // namespace vornakit::host_api

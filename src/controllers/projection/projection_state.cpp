@@ -31,18 +31,6 @@ std::string unitText(const host_api::KnownUnit& unit) {
 const platform::StateProvider<std::uint32_t> layoutSavesInFlightProvider{"layoutSavesInFlightProvider",
                                                                          [] { return std::uint32_t{0}; }};
 
-const platform::Provider<std::optional<std::uint32_t>> projectedUnitIdProvider{
-    "projectedUnitIdProvider", [](platform::Ref& ref) -> std::optional<std::uint32_t> {
-      const auto& routeUnit = ref.watch(host_api::currentUnitIdProvider);
-      const auto& units = ref.watch(host_api::unitsProvider);
-      if (units.empty()) return std::nullopt;
-      if (routeUnit) {
-        for (const auto& unit : units)
-          if (static_cast<std::int64_t>(unit.id) == *routeUnit) return unit.id;
-      }
-      return units.front().id;
-    }};
-
 const platform::Provider<PageMode> layoutEditorModeProvider{
     "layoutEditorModeProvider", [](platform::Ref& ref) {
       const auto state = ref.watch(layoutEditorStateProvider);

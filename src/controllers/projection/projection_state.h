@@ -7,12 +7,13 @@
 
 #include "controllers/projection/controller_layout.h"
 #include "controllers/projection/layout_editor.h"
+#include "host_api/unit_state.h"
 #include "platform/providers.h"
 
 namespace vornakit::controllers::projection {
 
-// The route's unit when the instance has a unit of that id; else the first unit; none without units.
-extern const platform::Provider<std::optional<std::uint32_t>> projectedUnitIdProvider;
+// The unit the page projects (host_api keeps it, as the unit updates ask again by it).
+using host_api::projectedUnitIdProvider;
 
 // The editor's mode, following every notification of the editor state.
 extern const platform::Provider<PageMode> layoutEditorModeProvider;

@@ -18,6 +18,7 @@
 #include "controllers/projection/projection_page.h"
 #include "controllers/projection/projection_state.h"
 #include "generated/commands.pb.h"
+#include "generated/global_updates.pb.h"
 #include "generated/queries.pb.h"
 #include "host_api/global_state.h"
 #include "host_api/requests.h"
@@ -149,6 +150,27 @@ TEST_P(ProjectionPageTest, UnchangedLayoutIsSavedOnceAsItCame) {
   pressEditToggle();
   pressEditToggle();
   EXPECT_THAT(rig.takeCommands(2), ElementsAre(saveOf(6, kLayout), fetchOf(6)));
+}
+
+TEST_P(ProjectionPageTest, TheHostsEverythingChangedAsksAgainForTheUnitShownAfterAFallBack) {
+  // The route's unit is gone: the page shows the first unit, and the host's news about that unit
+  // (not about the route's id) make it ask again.
+  rig.container().set(host_api::currentUnitIdProvider, std::optional<std::int64_t>(99));
+  build();
+  EXPECT_THAT(rig.takeCommands(1), ElementsAre(fetchOf(4)));
+  const auto resubscribe = commandText("GetOccasionalUnitUpdates", "instanceId: 9");
+  for (auto [unit, asksAgain] : {std::pair{99u, false}, std::pair{6u, false}, std::pair{4u, true}}) {
+    SCOPED_TRACE(unit);
+    generated::GetOccasionalUnitUpdatesReply reply;
+    auto* update = reply.add_unitupdates();
+    update->set_unitid(unit);
+    update->set_everythinghaschanged(true);
+    rig.pushUnitUpdates(reply);
+    // Each reopens the subscription, so the next one goes down the new stream.
+    std::vector<std::string> expected{resubscribe};
+    if (asksAgain) expected.push_back(fetchOf(4));
+    EXPECT_THAT(rig.takeCommands(expected.size()), ::testing::UnorderedElementsAreArray(expected));
+  }
 }
 
 TEST_P(ProjectionPageTest, AFailedFetchOrUnreadableLayoutCannotBeEdited) {

@@ -9,15 +9,19 @@
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "controllers/projection/control_editor_dialog.h"
 #include "controllers/projection/projection_viewer.h"
 #include "host_api/global_state.h"
 #include "matrix/support/command_host_rig.h"
 #include "support/widget_test_support.h"
 #include "ui_kit/app_settings_state.h"
+#include "ui_kit/icon_text_button.h"
 #include "ui_kit/markdown_text.h"
 #include "ui_kit/message_panel.h"
 #include "ui_kit/styling.h"
@@ -456,6 +460,50 @@ TEST(ProjectionCanvasGestures, TapAndLongPressFollowTheEditorsRules) {
   tap("c2");
   EXPECT_EQ(rig.state().mode(), PageMode::edit);
   EXPECT_TRUE(rig.state().selectedControlIds().empty());
+}
+
+TEST(ProjectionCanvasGestures, TheAppsOpenerShowsTheControlEditorWhoseChangesTheCanvasFollows) {
+  ViewerRig rig;
+  installProjectionViewer(rig.env(), rig.container());
+  rig.edit(sampleData());
+  const auto onlyDialog = [] {
+    const auto dialogs = app::testing::openDialogs<ControlEditorDialog>();
+    EXPECT_EQ(dialogs.size(), 1u);
+    return dialogs.empty() ? nullptr : dialogs.front();
+  };
+  QTest::mouseClick(&rig.canvas(), Qt::LeftButton, {}, rig.centreOf("c2"));
+  flush();
+  QPointer<ControlEditorDialog> dialog = onlyDialog();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->titleLabel()->text(), "Pan");
+  const double before = rig.canvas().controlRect("c2").width() / rig.canvas().scale();
+  const auto increase = app::testing::childrenOf<ui_kit::IconTextButton>(dialog->valueControl("Width"));
+  const auto found = std::find_if(increase.begin(), increase.end(),
+                                  [](QWidget* w) { return w->objectName() == QLatin1String("increase"); });
+  ASSERT_NE(found, increase.end());
+  QTest::mouseClick(*found, Qt::LeftButton, {}, (*found)->rect().center());
+  flush();
+  EXPECT_EQ(controlById(rig.editedLayout(), "c2")->width, 64 + kExtentStep);
+  EXPECT_DOUBLE_EQ(rig.canvas().controlRect("c2").width() / rig.canvas().scale(), before + kExtentStep);
+  dialog->okButton()->click();
+  flush();
+  EXPECT_TRUE(dialog.isNull());
+
+  // A long press on a selected control in multi-edit opens it for the whole selection.
+  rig.state().setMode(PageMode::editMulti);
+  rig.state().select("c1");
+  rig.state().select("c3");
+  rig.state().notify();
+  flush();
+  QTest::mousePress(&rig.canvas(), Qt::LeftButton, {}, rig.centreOf("c3"));
+  rig.clock().advance(std::chrono::milliseconds(500));
+  QTest::mouseRelease(&rig.canvas(), Qt::LeftButton, {}, rig.centreOf("c3"));
+  flush();
+  dialog = onlyDialog();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->titleLabel()->text(), "2 controls");
+  dialog->okButton()->click();
+  flush();
 }
 
 TEST(ProjectionCanvasGestures, MovingPastTheDragDistanceCancelsTheLongPressAndDragsTheControl) {

@@ -276,17 +276,27 @@ TEST_F(AppliersTest, UnitUpdatesReplaceTheRoutingOfTheirUnit) {
 }
 
 TEST_F(AppliersTest, UnitEverythingChangedReopensAndAsksAgainOnlyForTheProjectedUnit) {
-  container->set(currentUnitIdProvider, std::optional<std::int64_t>(4));
-  for (auto [unitId, revision] : {std::pair{5u, 0u}, std::pair{4u, 1u}}) {
-    SCOPED_TRACE(unitId);
+  container->set(unitsProvider, std::vector<KnownUnit>{{3, "a", ""}, {4, "b", ""}});
+  // The projected unit is the route's when it exists, else the first one.
+  struct Case {
+    std::optional<std::int64_t> route;
+    std::uint32_t updated;
+    bool asksAgain;
+  };
+  for (const auto& [route, updated, asksAgain] :
+       {Case{4, 4, true}, Case{4, 3, false}, Case{9, 3, true}, Case{9, 9, false}, Case{9, 4, false},
+        Case{std::nullopt, 3, true}}) {
+    SCOPED_TRACE(::testing::Message() << route.value_or(-1) << " " << updated);
+    container->set(currentUnitIdProvider, route);
     host.clearRequests();
+    const auto before = read(projectionDataRevisionProvider);
     generated::GetOccasionalUnitUpdatesReply reply;
     auto* update = reply.add_unitupdates();
-    update->set_unitid(unitId);
+    update->set_unitid(updated);
     update->set_everythinghaschanged(true);
     backbone().unitUpdates(reply);
     EXPECT_EQ(sentCommands(), std::vector<std::string>{"getOccasionalUnitUpdates"});
-    EXPECT_EQ(read(projectionDataRevisionProvider), revision);
+    EXPECT_EQ(read(projectionDataRevisionProvider), before + (asksAgain ? 1 : 0));
   }
 }
 

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "generated/envelope.pb.h"
+#include "generated/global_updates.pb.h"
 #include "generated/queries.pb.h"
 #include "host_api/connection_providers.h"
 #include "host_api/embedded_host_bridge.h"
@@ -157,6 +158,22 @@ void CommandHostRig::answerCompartmentData(std::optional<std::string> data) {
       answer.mutable_queryreply()->mutable_result()->set_error("No such unit");
     host->deliver(answer);
   });
+}
+
+void CommandHostRig::pushUnitUpdates(const generated::GetOccasionalUnitUpdatesReply& reply) {
+  if (transport_ == Transport::grpc) {
+    auto& host = *hosts_->grpc;
+    if (!host.waitForOpenStreams("GetOccasionalUnitUpdates", 1) ||
+        host.push("GetOccasionalUnitUpdates", reply) == 0)
+      ADD_FAILURE() << "no open unit update stream";
+    return;
+  }
+  auto& host = *hosts_->embedded;
+  generated::Reply envelope;
+  *envelope.mutable_eventreply()->mutable_occasionalunitupdatesreply() = reply;
+  const auto delivered = host.deliveredBlocks() + 1;
+  host.deliver(envelope);
+  if (!host.waitForDeliveries(delivered)) ADD_FAILURE() << "unit update not delivered";
 }
 
 std::string commandText(const pb::Message& request) {

@@ -14,6 +14,9 @@
 namespace google::protobuf {
 class Message;
 }
+namespace generated {
+class GetOccasionalUnitUpdatesReply;
+}
 
 namespace vornakit::matrix::test {
 
@@ -36,6 +39,9 @@ class CommandHostRig {
   void answerArrangementInfo(std::optional<bool> clean);
   // How the host answers GetCompartmentData from now on: this `data` text, or (none) an error.
   void answerCompartmentData(std::optional<std::string> data);
+  // Sends `reply` down the open unit update subscription (over gRPC once it is open); the app takes
+  // it on its event loop.
+  void pushUnitUpdates(const generated::GetOccasionalUnitUpdatesReply& reply);
 
  private:
   struct Hosts;
