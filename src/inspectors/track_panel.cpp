@@ -556,12 +556,20 @@ void TrackPanel::resizeEvent(QResizeEvent* event) {
   placeChildren();
 }
 
+void TrackPanel::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // A body built while the panel's updates were held back (a cell is built before the row takes
+  // it) keeps them held back, and its controls would never be drawn.
+  if (body_ && updatesEnabled() && !body_->updatesEnabled()) body_->setUpdatesEnabled(true);
+}
+
 void TrackPanel::placeChildren() {
   const int headerHeight = static_cast<int>(std::lround(env_.scaled(kHeaderHeight)));
   header_->setGeometry(0, 0, width(), headerHeight);
   // Below its least height the panel is cut off, not squeezed.
   const int total = std::max(height(), static_cast<int>(std::lround(env_.scaled(kMinimumHeight))));
   if (body_) body_->setGeometry(0, headerHeight, width(), std::max(0, total - headerHeight));
+  if (body_ && updatesEnabled() && !body_->updatesEnabled()) body_->setUpdatesEnabled(true);
 }
 
 void TrackPanel::paintEvent(QPaintEvent* event) {

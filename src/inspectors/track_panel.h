@@ -122,6 +122,7 @@ class TrackPanel : public QWidget {
   ui_kit::DbFader* fader() const;
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
