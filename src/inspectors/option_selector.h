@@ -163,7 +163,7 @@ ui_kit::PropertyRow selectorRow(ui_kit::UiEnvironment& env, const OptionSelector
   return row;
 }
 
-// The selector as a row specification of a section, built when the section shows it.
+// The selector as a section row, built when the section shows it.
 template <class T>
 ui_kit::PropertyRowSpec selectorSpec(ui_kit::UiEnvironment& env, OptionSelector<T> selector, QString label,
                                      std::optional<ui_kit::HelpItem> helpItem) {
